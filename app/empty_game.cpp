@@ -1,0 +1,1 @@
+// The game library is empty until its first folder has sources.
