@@ -15,6 +15,7 @@
 #include <openssl/des.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -78,18 +79,25 @@ Bytes cbcProvider(bool encrypt, ByteView key, ByteView iv, ByteView data) {
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
                                                                        &EVP_CIPHER_CTX_free);
   Bytes out(data.size() + kDesBlockSize);
-  int written = 0;
-  int finalWritten = 0;
+  size_t done = 0;
   bool good = ctx != nullptr &&
               EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) == 1 &&
-              EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-              EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) == 1 &&
-              EVP_CipherFinal_ex(ctx.get(), out.data() + written, &finalWritten) == 1;
+              EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1;
+  // Whole blocks in chunks that fit OpenSSL's int lengths.
+  constexpr size_t kChunk = size_t{1} << 20;
+  for (size_t at = 0; good && at < data.size(); at += kChunk) {
+    int written = 0;
+    int length = static_cast<int>(std::min(kChunk, data.size() - at));
+    good = EVP_CipherUpdate(ctx.get(), out.data() + done, &written, data.data() + at, length) == 1;
+    done += static_cast<size_t>(written);
+  }
+  int finalWritten = 0;
+  good = good && EVP_CipherFinal_ex(ctx.get(), out.data() + done, &finalWritten) == 1;
   if (!good) {
     ERR_clear_error();
     throw std::runtime_error("DES-CBC failed in OpenSSL");
   }
-  out.resize(static_cast<size_t>(written + finalWritten));
+  out.resize(done + static_cast<size_t>(finalWritten));
   return out;
 }
 

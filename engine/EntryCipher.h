@@ -25,7 +25,8 @@ struct DecryptResult {
   std::string error;  // why the entry could not be deciphered when not ok
 };
 
-// The stored form of a text. Throws std::invalid_argument when the salt is
+// The stored form of a text, whose bytes are taken as UTF-8 as they are (bytes
+// that are not well-formed UTF-8 read back as U+FFFD). Throws std::invalid_argument when the salt is
 // shorter than 8 bytes (it could not give an initialisation vector).
 std::string EncryptEntry(std::string_view text, std::string_view password, std::string_view salt);
 

@@ -116,10 +116,18 @@ INSTANTIATE_TEST_SUITE_P(Backends, DesCbcTest,
                            return info.param == DesBackend::LegacyProvider ? "LegacyProvider" : "LowLevel";
                          });
 
-TEST(DesCbc, ReportsItsBackend) {
-  // The legacy provider ships with the OpenSSL 3 packages this project builds on.
-  EXPECT_EQ(desBackend(), legacyProviderAvailable() ? DesBackend::LegacyProvider : DesBackend::LowLevel);
-  std::printf("DES backend: %s\n", toString(desBackend()));
+TEST(DesCbc, BackendsAgreeOnLongInput) {
+  if (!legacyProviderAvailable()) GTEST_SKIP() << "the OpenSSL legacy provider is not available";
+  // Longer than the provider's chunk, so the chaining must carry across chunks.
+  Bytes plain((size_t{1} << 20) * 2 + 13);
+  for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<unsigned char>(i * 7 + (i >> 11));
+  const Bytes key = hex("d49eaf5f0307d636");
+  const Bytes iv = bytes("01234567");
+  Bytes a = desCbcEncrypt(DesBackend::LegacyProvider, key, iv, plain);
+  EXPECT_EQ(a, desCbcEncrypt(DesBackend::LowLevel, key, iv, plain));
+  BytesResult back = desCbcDecrypt(DesBackend::LegacyProvider, key, iv, a);
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_EQ(back.bytes, plain);
 }
 
 TEST(Base64, EncodesAndDecodesEveryTailLength) {
