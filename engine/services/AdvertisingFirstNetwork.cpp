@@ -31,7 +31,7 @@ void AdvertisingFirstNetwork::requestInterstitial(const std::string& zone, const
   if (answers_.empty()) return;
   RequestAnswer a = answers_.front();
   answers_.pop_front();
-  scheduleAt(queue_.frame() + a.delayFrames, a.filled ? AdEvent::requestFilled(makeInterstitial(zone))
+  scheduleAt(frame() + a.delayFrames, a.filled ? AdEvent::requestFilled(makeInterstitial(zone))
                                                       : AdEvent::requestFailed());
 }
 

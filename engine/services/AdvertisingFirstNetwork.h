@@ -60,8 +60,9 @@ class AdvertisingFirstNetwork {
   AdInterstitial makeInterstitial(const std::string& zone);
   // Delivered at that frame's event step (never before the next frame).
   void scheduleAt(int64_t frame, AdEvent event);
-  // The next request is answered `delayFrames` later: filled with a new
-  // handle for the requested zone, or failed (the no-argument failure).
+  // The next request is answered `delayFrames` frames after its own frame:
+  // filled with a new handle for the requested zone, or failed (the
+  // no-argument failure).
   void queueRequestAnswer(bool filled, int64_t delayFrames = 1);
 
   const AdvertisingLog& calls() const { return calls_; }
