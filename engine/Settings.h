@@ -1,0 +1,38 @@
+#pragma once
+// Settings, each with a built-in default, read from an optional JSON file of
+// "key": value pairs. Unknown keys and values of the wrong type are errors
+// naming the file and the key.
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Settings {
+ public:
+  using Value = std::variant<std::string, int>;
+
+  Settings();  // every key at its built-in default
+
+  // Throws std::runtime_error naming the file and the offending key.
+  void loadFile(const std::string& path);
+  // Same checks; `origin` names the source in errors.
+  void loadJson(const std::string& text, const std::string& origin);
+
+  std::string text(const std::string& key) const;
+  int integer(const std::string& key) const;
+  void set(const std::string& key, Value v);  // throws on an unknown key or wrong type
+  // True while the key holds its built-in value.
+  bool isDefault(const std::string& key) const;
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  std::vector<std::string> keys() const;
+
+  // Built-in defaults of keys other code reads by name.
+  static const std::map<std::string, Value>& defaults();
+
+ private:
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace engine

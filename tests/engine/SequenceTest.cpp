@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+
+using namespace engine;
+using enginetest::journal;
+using enginetest::Probe;
+
+namespace {
+
+Seq steps(std::string name, float w, int* count) {
+  journal().push_back(name + " begin");
+  ++*count;
+  co_await wait(w);
+  journal().push_back(name + " resumed");
+  ++*count;
+  co_await wait(w);
+  ++*count;
+}
+
+struct Sequences : ::testing::Test {
+  void SetUp() override { journal().clear(); }
+  World world;
+};
+
+TEST_F(Sequences, RunsToFirstWaitInsideStartAndOneSecondIsSixtyFrames) {
+  Object* o = world.createObject("o");
+  auto* p = o->addComponent<Probe>();
+  int count = 0;
+  p->start(steps("s", 1.0f, &count));
+  EXPECT_EQ(count, 1);
+  for (int i = 1; i < 60; ++i) world.frame();
+  EXPECT_EQ(count, 1);
+  world.frame();  // frame 60: time 1.0 exactly
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(Sequences, WaitZeroLastsOneFrameAndScaleZeroFreezesOnlyTimedWaits) {
+  Object* o = world.createObject("o");
+  auto* p = o->addComponent<Probe>();
+  world.setTimeScale(0);
+  world.frame();
+  int zero = 0, timed = 0;
+  p->start(steps("z", 0.0f, &zero));
+  p->start(steps("t", 0.5f, &timed));
+  world.frame();
+  EXPECT_EQ(zero, 2);
+  world.runFrames(100);
+  EXPECT_EQ(zero, 3);
+  EXPECT_EQ(timed, 1);
+}
+
+TEST_F(Sequences, DueItemsResumeOldestFirst) {
+  Object* o = world.createObject("o");
+  auto* p = o->addComponent<Probe>();
+  int a = 0, b = 0;
+  p->start(steps("late", 0.5f, &a));
+  world.frame();
+  p->start(steps("early", 0.5f - 1.0f / 60, &b));  // due in the same frame as "late"
+  world.runFrames(40);
+  std::vector<std::string> resumed;
+  for (auto& l : journal())
+    if (l.find("resumed") != std::string::npos) resumed.push_back(l);
+  EXPECT_EQ(resumed, (std::vector<std::string>{"late resumed", "early resumed"}));
+}
+
+TEST_F(Sequences, HidingEndsHostedSequencesAndCallsDisablingDoesNot) {
+  Object* parent = world.createObject("parent");
+  Object* o = world.createObject("o", parent);
+  auto* p = o->addComponent<Probe>();
+  int hidden = 0, disabled = 0;
+  p->start(steps("h", 0.1f, &hidden));
+  p->callLater("Ping", 0.1f);
+  parent->hide();
+  parent->show();
+  auto* q = world.createObject("q")->addComponent<Probe>();
+  q->start(steps("d", 0.1f, &disabled));
+  q->setEnabled(false);
+  world.runFrames(30);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(disabled, 3);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.Ping"), 0);
+}
+
+TEST_F(Sequences, DestroyWaitsForFrameEndAndHandlesThenTestUnset) {
+  Object* o = world.createObject("o");
+  auto* p = o->addComponent<Probe>();
+  Ref<Object> ref(o);
+  Ref<Probe> pref(p);
+  int n = 0;
+  p->start(steps("x", 0.0f, &n));
+  world.destroy(o);
+  EXPECT_TRUE(ref.isSet());
+  EXPECT_EQ(world.find("o"), nullptr);
+  world.frame();
+  EXPECT_FALSE(ref.isSet());
+  EXPECT_FALSE(pref.isSet());
+  EXPECT_EQ(n, 1);
+  EXPECT_THROW((void)pref->label, UnsetReference);
+  world.destroy(ref);  // unset: nothing
+}
+
+}  // namespace
