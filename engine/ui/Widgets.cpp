@@ -1,0 +1,92 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace engine {
+
+void runBindings(World& world, const std::vector<Binding>& bindings, const Arg& value) {
+  for (const auto& b : bindings) {
+    Object* target = b.target.get();
+    if (!target) {
+      world.log().warning("missing reference: binding target is gone");
+      continue;
+    }
+    switch (b.action) {
+      case Binding::Action::Show: target->show(); break;
+      case Binding::Action::Hide: target->hide(); break;
+      case Binding::Action::Call: world.send(target, b.method, b.hasArg ? b.arg : value); break;
+    }
+  }
+}
+
+void Image::setFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
+
+void Image::Describe(ClassDef<Image>& d) {
+  d.field("sprite", &Image::sprite);
+  d.field("fillAmount", &Image::fill_);
+}
+
+void Button::click() {
+  Ref<Button> self(this);
+  World& w = world();
+  w.post([self, &w] {
+    Button* b = self.get();
+    if (!b || !b->interactable || !b->isActive()) return;
+    runBindings(w, b->onClick);
+  });
+}
+
+void Button::Describe(ClassDef<Button>& d) {
+  d.field("interactable", &Button::interactable).field("image", &Button::image);
+  d.field("targetGraphic", &Button::targetGraphic).field("onClick", &Button::onClick);
+}
+
+void InputField::endEdit(const std::string& typed) {
+  Ref<InputField> self(this);
+  World& w = world();
+  w.post([self, typed, &w] {
+    InputField* f = self.get();
+    if (!f || !f->interactable || !f->isActive()) return;
+    f->text = typed;
+    runBindings(w, f->onEndEdit, f->text);
+  });
+}
+
+void InputField::Describe(ClassDef<InputField>& d) {
+  d.field("text", &InputField::text).field("interactable", &InputField::interactable);
+  d.field("onEndEdit", &InputField::onEndEdit);
+}
+
+void Slider::setValue(float v) {
+  v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  if (v == value_) return;
+  value_ = v;
+  runBindings(world(), onValueChanged, value_);
+}
+
+void Slider::slide(float v) {
+  Ref<Slider> self(this);
+  world().post([self, v] {
+    Slider* s = self.get();
+    if (!s || !s->interactable || !s->isActive()) return;
+    s->setValue(v);
+  });
+}
+
+void Slider::Describe(ClassDef<Slider>& d) {
+  d.field("minValue", &Slider::minValue).field("maxValue", &Slider::maxValue);
+  d.field("value", &Slider::value_).field("interactable", &Slider::interactable);
+  d.field("onValueChanged", &Slider::onValueChanged);
+}
+
+
+ENGINE_REGISTER(Text)
+ENGINE_REGISTER(Image)
+ENGINE_REGISTER(Button)
+ENGINE_REGISTER(InputField)
+ENGINE_REGISTER(Slider)
+ENGINE_REGISTER(Canvas)
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// UI widgets: text, image, button, input field, slider, canvas.
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+  ENGINE_DERIVED_COMPONENT(Text, Graphic)
+ public:
+  std::string text;
+  static void Describe(ClassDef<Text>& d) { d.field("text", &Text::text); }
+};
+
+class Image : public Graphic {
+  ENGINE_DERIVED_COMPONENT(Image, Graphic)
+ public:
+  Sprite* sprite = nullptr;
+  float fillAmount() const { return fill_; }
+  // Clamped to 0..1.
+  void setFillAmount(float f);
+  static void Describe(ClassDef<Image>& d);
+
+ private:
+  float fill_ = 1.0f;
+};
+
+// A clickable widget; clicks are delivered in step 3 only while it is shown in
+// the hierarchy and interactable.
+class Button : public Component {
+  ENGINE_COMPONENT(Button)
+ public:
+  bool interactable = true;
+  Ref<Image> image;
+  Ref<Graphic> targetGraphic;
+  std::vector<Binding> onClick;
+  // Queues a click for the next frame's events (as a user's tap would).
+  void click();
+  static void Describe(ClassDef<Button>& d);
+};
+
+class InputField : public Component {
+  ENGINE_COMPONENT(InputField)
+ public:
+  std::string text;
+  bool interactable = true;
+  std::vector<Binding> onEndEdit;  // called with the text unless a binding gives its own argument
+  // Queues the end of an edit with the typed text.
+  void endEdit(const std::string& typed);
+  static void Describe(ClassDef<InputField>& d);
+};
+
+class Slider : public Component {
+  ENGINE_COMPONENT(Slider)
+ public:
+  float minValue = 0, maxValue = 1;
+  bool interactable = true;
+  std::vector<Binding> onValueChanged;  // called with the value unless a binding gives its own argument
+  float value() const { return value_; }
+  // Set by code: clamped, and the change event fires at once when it changes.
+  void setValue(float v);
+  // Queues a user's drag to a value.
+  void slide(float v);
+  static void Describe(ClassDef<Slider>& d);
+
+ private:
+  float value_ = 0;
+};
+
+// The root of a UI tree; `camera` is the camera it is drawn for.
+class Canvas : public Component {
+  ENGINE_COMPONENT(Canvas)
+ public:
+  Ref<Object> camera;
+  static void Describe(ClassDef<Canvas>& d) { d.field("camera", &Canvas::camera); }
+};
+
+// Runs bindings: calls by name on the target's components, or shows or hides it.
+// `value` is passed where a binding gives no constant argument.
+void runBindings(World& world, const std::vector<Binding>& bindings, const Arg& value = {});
+
+}  // namespace engine
