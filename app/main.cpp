@@ -1,2 +1,123 @@
+// The headless runner: loads the boot scene (or --scene NAME) and runs frames
+// of 1 / target frame rate on the simulated clock until the game quits or a
+// bound is reached, printing the log as it goes.
+#include <csignal>
 #include <cstdio>
-int main() { std::puts("quorvet: engine not yet built"); return 0; }
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/PlainStore.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void onSignal(int) { interrupted = 1; }
+
+void usage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: quorvet [--scene NAME] [--settings FILE] [--seconds S] [--frames N] [--quiet]\n"
+               "  --scene NAME     load this scene instead of the boot scene of the settings\n"
+               "  --settings FILE  read settings (a JSON object) from FILE\n"
+               "  --seconds S      stop after S simulated seconds\n"
+               "  --frames N       stop after N frames\n"
+               "  --quiet          print warnings and errors only\n"
+               "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n");
+}
+
+std::string defaultDataFolder() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/quorvet";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/quorvet";
+  return ".quorvet-data";
+}
+
+bool parseNumber(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end && *end == '\0' && out >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string scene, settingsFile;
+  double seconds = -1, frames = -1;
+  bool quiet = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "quorvet: %s needs a value\n", name);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--scene") scene = value("--scene");
+    else if (a == "--settings") settingsFile = value("--settings");
+    else if (a == "--seconds") {
+      if (!parseNumber(value("--seconds"), seconds)) {
+        std::fprintf(stderr, "quorvet: --seconds needs a number of seconds\n");
+        return 2;
+      }
+    } else if (a == "--frames") {
+      if (!parseNumber(value("--frames"), frames)) {
+        std::fprintf(stderr, "quorvet: --frames needs a whole number\n");
+        return 2;
+      }
+    } else if (a == "--quiet") quiet = true;
+    else if (a == "--help" || a == "-h") {
+      usage(stdout);
+      return 0;
+    } else {
+      std::fprintf(stderr, "quorvet: unknown argument %s\n", a.c_str());
+      usage(stderr);
+      return 2;
+    }
+  }
+
+  engine::WorldOptions options;
+  options.settings.set("dataFolder", defaultDataFolder());
+  if (!settingsFile.empty()) {
+    try {
+      options.settings.loadFile(settingsFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quorvet: %s\n", e.what());
+      return 2;
+    }
+  }
+  if (scene.empty()) scene = options.settings.text("bootScene");
+
+  std::unique_ptr<engine::World> world;
+  try {
+    world = std::make_unique<engine::World>(std::move(options));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quorvet: cannot start: %s\n", e.what());
+    return 2;
+  }
+  world->log().setSink([quiet](const engine::LogLine& line) {
+    if (!quiet || line.level != engine::LogLevel::Info) engine::printLogLine(line);
+  });
+  try {
+    world->loadScene(scene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quorvet: cannot load scene: %s\n", e.what());
+    return 2;
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+
+  int64_t maxTicks = seconds >= 0 ? engine::secondsToTicks(seconds) : -1;
+  int64_t maxFrames = frames >= 0 ? static_cast<int64_t>(frames) : -1;
+  while (!world->app().quitRequested() && !interrupted) {
+    if (maxFrames >= 0 && world->frameCount() >= maxFrames) break;
+    if (maxTicks >= 0 && world->clock().realTime >= maxTicks) break;
+    world->frame();
+  }
+  const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
+  std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s simulated, scene \"%s\"\n", why,
+               static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
+  world->prefs().flush();
+  return 0;
+}

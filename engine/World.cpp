@@ -8,6 +8,13 @@
 #include "engine/MemoryStore.h"
 #include "engine/PlainStore.h"
 #include "engine/SceneLoader.h"
+#include "engine/services/AdvertisingFirstNetwork.h"
+#include "engine/services/AdvertisingSecondNetwork.h"
+#include "engine/services/CurlHttpProbe.h"
+#include "engine/services/LocalHttpProbe.h"
+#include "engine/services/RemoteConfigAddress.h"
+#include "engine/services/RemoteConfigBuiltIn.h"
+#include "engine/services/RemoteConfigFile.h"
 
 namespace engine {
 
@@ -47,6 +54,25 @@ World::World(WorldOptions options)
   } else {
     store_ = std::make_unique<MemoryStore>();
   }
+  const std::string probe = settings_.text("probe");
+  if (probe == "local")
+    probe_ = std::make_unique<LocalHttpProbe>();
+  else
+    probe_ = std::make_unique<CurlHttpProbe>();
+  const std::string remote = settings_.text("remoteConfig");
+  const std::string folder = settings_.text("dataFolder");
+  const std::string cache =
+      (folder.empty() ? std::filesystem::temp_directory_path().string() : folder) + "/remote-config.cache.json";
+  if (remote == "builtin")
+    remote_ = std::make_unique<RemoteConfigBuiltIn>(events_);
+  else if (isHttpAddress(remote))
+    remote_ = std::make_unique<RemoteConfigAddress>(events_, log_, *probe_, remote, cache);
+  else
+    remote_ = std::make_unique<RemoteConfigFile>(events_, log_, remote, cache);
+  auto frameNow = [this] { return clock_.frame; };
+  adsFirst_ = std::make_unique<AdvertisingFirstNetwork>(events_, settings_.text("adsAppId"),
+                                                        settings_.text("adsInterstitialZone"), frameNow);
+  adsSecond_ = std::make_unique<AdvertisingSecondNetwork>(settings_.text("ads2AppId"), frameNow);
   std::string assetsFile = contentDir_ + "/assets.json";
   if (std::filesystem::exists(assetsFile)) assets_.loadDeclarations(assetsFile);
   auto entries = moduleRegistry();
@@ -63,6 +89,7 @@ World::~World() {
     for (auto& m : modules_) m->onObjectRemoved(**it);
   objects_.clear();
   modules_.clear();
+  events_.clear();
   if (store_) {
     try {
       store_->flush();
@@ -71,6 +98,18 @@ World::~World() {
     }
   }
   if (currentWorld == this) currentWorld = previousWorld_;
+}
+
+void World::setHttpProbe(std::unique_ptr<HttpProbe> p) {
+  // The address source of the remote configuration may still hold the old one.
+  retiredProbes_.push_back(std::move(probe_));
+  probe_ = std::move(p);
+}
+void World::setRemoteConfig(std::unique_ptr<RemoteConfig> r) { remote_ = std::move(r); }
+
+std::string World::probeAddress() const {
+  const std::string p = settings_.text("probe");
+  return p == "local" ? "http://localhost/" : p;
 }
 
 float World::frameTime() const {

@@ -25,6 +25,10 @@
 namespace engine {
 
 class PlainStore;
+class HttpProbe;
+class RemoteConfig;
+class AdvertisingFirstNetwork;
+class AdvertisingSecondNetwork;
 class World;
 struct StagedScene;
 
@@ -91,6 +95,16 @@ class World {
   EventQueue& events() { return events_; }
   Scheduler& scheduler() { return scheduler_; }
   PlainStore& prefs() { return *store_; }
+  // The network probe, remote configuration and advertising networks chosen by
+  // the settings ("probe", "remoteConfig", "ads*"); tests may replace them.
+  HttpProbe& httpProbe() { return *probe_; }
+  void setHttpProbe(std::unique_ptr<HttpProbe> p);
+  // The address the boot probes: the "probe" setting, or a local stand-in.
+  std::string probeAddress() const;
+  RemoteConfig& remoteConfig() { return *remote_; }
+  void setRemoteConfig(std::unique_ptr<RemoteConfig> r);
+  AdvertisingFirstNetwork& adsFirst() { return *adsFirst_; }
+  AdvertisingSecondNetwork& adsSecond() { return *adsSecond_; }
   template <class M>
   M& module() {
     for (auto& m : modules_)
@@ -239,6 +253,11 @@ class World {
   Application app_;
   EventQueue events_;
   std::unique_ptr<PlainStore> store_;
+  std::unique_ptr<HttpProbe> probe_;
+  std::vector<std::unique_ptr<HttpProbe>> retiredProbes_;
+  std::unique_ptr<RemoteConfig> remote_;
+  std::unique_ptr<AdvertisingFirstNetwork> adsFirst_;
+  std::unique_ptr<AdvertisingSecondNetwork> adsSecond_;
   Clock clock_;
   float timeScale_ = 1.0f;
   std::function<int64_t()> wallClock_;
