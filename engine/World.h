@@ -18,13 +18,13 @@
 #include "engine/EventQueue.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PlainStore.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 
 namespace engine {
 
-class PlainStore;
 class HttpProbe;
 class RemoteConfig;
 class AdvertisingFirstNetwork;

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/SceneLoader.h"
+#include "engine/ui/Widgets.h"
+
+using namespace engine;
+using enginetest::journal;
+using enginetest::Probe;
+using nlohmann::json;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+}  // namespace
+ENGINE_ENUM(Mood, {{"Calm", 0}, {"Angry", 1}})
+
+namespace {
+
+// A component with one field of each kind the faulty files below get wrong.
+class Holder : public Component {
+  ENGINE_COMPONENT(Holder)
+ public:
+  Mood mood = Mood::Calm;
+  Ref<Probe> probe;
+  Ref<Object> spot;
+  const Template* prefab = nullptr;
+  std::vector<Binding> clicks;
+  std::vector<float> weights;
+  Vec3 offset{0, 0, 0};
+  static void Describe(ClassDef<Holder>& d) {
+    d.field("mood", &Holder::mood).field("probe", &Holder::probe).field("spot", &Holder::spot);
+    d.field("prefab", &Holder::prefab).field("clicks", &Holder::clicks).field("weights", &Holder::weights);
+    d.field("offset", &Holder::offset);
+  }
+};
+ENGINE_REGISTER(Holder)
+
+json sceneWith(json holderFields) {
+  return {{"objects",
+           json::array({{{"name", "Arena"},
+                         {"components", json::array({{{"class", "Probe"}, {"fields", {{"label", "arena"}}}}})},
+                         {"children", json::array({{{"name", "Spot"}}})}},
+                        {{"name", "Keeper"},
+                         {"components", json::array({{{"class", "Holder"}, {"fields", holderFields}}})}}})}};
+}
+
+TEST(SceneLoad, BuildsObjectsFieldsAndReferencesThenRunsCreationsBeforeEnables) {
+  journal().clear();
+  World world;
+  world.registerTemplate("Bolt", {{"name", "Bolt"}});
+  world.registerScene("Good", sceneWith({{"mood", "Angry"},
+                                         {"probe", "Arena"},
+                                         {"spot", "Arena/Spot"},
+                                         {"prefab", "Bolt"},
+                                         {"clicks", json::array({{{"target", "Arena"}, {"method", "Take"}, {"arg", 4}}})},
+                                         {"weights", {0.5, 2}},
+                                         {"offset", {1, 2, 3}}}));
+  world.loadScene("Good");
+  auto* h = world.findComponent<Holder>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->mood, Mood::Angry);
+  EXPECT_EQ(h->probe->label, "arena");
+  EXPECT_EQ(h->spot->path(), "Arena/Spot");
+  EXPECT_EQ(h->prefab, world.getTemplate("Bolt"));
+  EXPECT_EQ(h->weights, (std::vector<float>{0.5f, 2.0f}));
+  EXPECT_EQ(world.activeSceneName(), "Good");
+  runBindings(world, h->clicks);
+  EXPECT_EQ(journal().back(), "arena.Take 4");
+}
+
+TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
+  struct Case {
+    const char* what;
+    json scene;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"unknown class", {{"objects", json::array({{{"name", "A"}, {"components", json::array({{{"class", "Nope"}}})}}})}},
+       {"object A", "unknown class \"Nope\""}},
+      {"unknown field", sceneWith({{"colour", 1}}), {"object Keeper", "component Holder", "field colour", "unknown field"}},
+      {"unknown enumerator", sceneWith({{"mood", "Sleepy"}}), {"field mood", "unknown enumerator \"Sleepy\""}},
+      {"unknown template", sceneWith({{"prefab", "Ghost"}}), {"field prefab", "template \"Ghost\""}},
+      {"bad value", sceneWith({{"offset", {1, 2}}}), {"field offset", "bad value"}},
+      {"bad list item", sceneWith({{"weights", {1, "x"}}}), {"field weights", "item 1"}},
+      {"unresolved reference", sceneWith({{"spot", "Arena/Nowhere"}}), {"field spot", "does not resolve"}},
+      {"wrong-class reference", sceneWith({{"probe", "Arena/Spot"}}), {"field probe", "has no Probe"}},
+      {"unregistered binding", sceneWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Dance"}}})}}),
+       {"field clicks", "unregistered method \"Dance\""}},
+      {"object without name", {{"objects", json::array({{{"tag", "x"}}})}}, {"\"name\""}},
+  };
+  for (auto& c : cases) {
+    journal().clear();
+    World world;
+    world.registerScene("Before", {{"objects", json::array({{{"name", "Survivor"}}})}});
+    world.loadScene("Before");
+    world.registerScene("Bad", c.scene);
+    try {
+      world.loadScene("Bad");
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const SceneError& e) {
+      std::string msg = e.what();
+      EXPECT_NE(msg.find("scene \"Bad\""), std::string::npos) << c.what << ": " << msg;
+      for (auto& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << c.what << ": " << msg;
+    }
+    EXPECT_EQ(world.activeSceneName(), "Before") << c.what;
+    EXPECT_NE(world.find("Survivor"), nullptr) << c.what;
+    EXPECT_EQ(world.objects().size(), 1u) << c.what;
+    EXPECT_TRUE(journal().empty()) << c.what;  // no life step of the faulty file ran
+  }
+}
+
+TEST(SceneLoad, SwitchHappensAtFrameEndFirstRequestWinsKeptObjectsStay) {
+  journal().clear();
+  World world;
+  auto scene = [](const char* name) {
+    return json{{"objects", json::array({{{"name", name}, {"components", json::array({{{"class", "Probe"}, {"fields", {{"label", name}}}}})}}})}};
+  };
+  world.registerScene("One", scene("one"));
+  world.registerScene("Two", scene("two"));
+  world.registerScene("Three", scene("three"));
+  world.loadScene("One");
+  Object* kept = world.createObject("Kept");
+  auto* keeper = kept->addComponent<Probe>();
+  keeper->label = "kept";
+  world.keep(kept);
+  world.frame();
+  journal().clear();
+  world.switchScene("Two");
+  world.switchScene("Three");
+  EXPECT_NE(world.find("one"), nullptr);  // the handler runs on in the old scene
+  world.frame();
+  EXPECT_EQ(world.activeSceneName(), "Two");
+  EXPECT_EQ(world.find("one"), nullptr);
+  EXPECT_NE(world.find("two"), nullptr);
+  EXPECT_EQ(world.find("Kept"), kept);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "kept.Awake"), 0);
+  EXPECT_EQ(journal().back(), "two.OnEnable");
+  world.frame();
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "two.Start"), 1);
+  // A faulty scene is refused when asked for; nothing changes.
+  world.registerScene("Broken", {{"objects", json::array({{{"name", 3}}})}});
+  world.switchScene("Broken");
+  world.frame();
+  EXPECT_EQ(world.activeSceneName(), "Two");
+  EXPECT_EQ(world.log().count(LogLevel::Error, "scene switch refused"), 1);
+}
+
+TEST(SceneLoad, BackgroundLoadRisesOverConfiguredFramesThenSwitches) {
+  WorldOptions o;
+  o.settings.set("backgroundLoadFrames", 4);
+  World world(std::move(o));
+  world.registerScene("Next", {{"objects", json::array({{{"name", "n"}}})}});
+  auto op = world.prepareScene("Next");
+  EXPECT_EQ(op->progress, 0.0f);
+  world.frame();
+  EXPECT_FLOAT_EQ(op->progress, 0.25f);
+  world.runFrames(2);
+  EXPECT_FALSE(op->done);
+  world.frame();
+  EXPECT_TRUE(op->done);
+  EXPECT_EQ(world.activeSceneName(), "Next");
+  auto bad = world.prepareScene("Missing");
+  world.runFrames(10);
+  EXPECT_TRUE(bad->failed);
+  EXPECT_FALSE(bad->done);
+}
+
+TEST(SceneLoad, SpawnCopiesTemplateAndRunsItsBatchInsideTheCall) {
+  journal().clear();
+  World world;
+  world.registerTemplate("Thing", {{"name", "Thing"},
+                                    {"position", {1, 0, 0}},
+                                    {"components", json::array({{{"class", "Probe"}, {"fields", {{"label", "t"}, {"other", "Thing/Part"}}}}})},
+                                    {"children", json::array({{{"name", "Part"}}})}});
+  const Template* t = world.getTemplate("Thing");
+  ASSERT_NE(t, nullptr);
+  Object* a = world.spawn(t);
+  Object* b = world.spawn(t, Vec3(5, 0, 0));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"t.Awake", "t.OnEnable", "t.Awake", "t.OnEnable"}));
+  EXPECT_EQ(a->name(), "Thing");
+  EXPECT_EQ(a->position(), Vec3(1, 0, 0));
+  EXPECT_EQ(b->position(), Vec3(5, 0, 0));
+  // Internal references point into each copy.
+  EXPECT_EQ(a->getComponent<Probe>()->other.get(), a->child("Part"));
+  EXPECT_EQ(b->getComponent<Probe>()->other.get(), b->child("Part"));
+  EXPECT_EQ(world.getTemplate("NoSuchTemplate"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/FileStore.h"
+#include "engine/ui/Widgets.h"
+
+using namespace engine;
+using enginetest::journal;
+using enginetest::Probe;
+
+namespace {
+
+// Shows a child from inside its own creation, and records physics-step times.
+class Nester : public Component {
+  ENGINE_COMPONENT(Nester)
+ public:
+  Ref<Object> toShow;
+  std::vector<float> stepTimes;
+  int updates = 0;
+  void Awake() override {
+    journal().push_back("nester.Awake");
+    if (toShow) toShow->show();
+  }
+  void OnEnable() override { journal().push_back("nester.OnEnable"); }
+  void FixedUpdate() override { stepTimes.push_back(world().frameTime()); }
+  void Update() override { ++updates; }
+  Seq Owned(int* counter) {
+    ++*counter;
+    co_await wait(0.1f);
+    ++*counter;
+  }
+  Seq Throws() {
+    journal().push_back("throws.begin");
+    (void)toShow->name();
+    co_return;
+  }
+};
+ENGINE_REGISTER(Nester)
+
+struct WorldRules : ::testing::Test {
+  void SetUp() override { journal().clear(); }
+  World world;
+};
+
+TEST_F(WorldRules, AShowNestedInACreationRunsAtOnceAndTheOuterBatchSkipsIt) {
+  Object* root = world.createObject("root", nullptr, false);
+  Object* inner = world.createObject("inner", root, false);
+  auto* n = root->addComponent<Nester>();
+  n->toShow.reset(inner);
+  inner->addComponent<Probe>()->label = "inner";
+  root->show();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"nester.Awake", "inner.Awake", "inner.OnEnable", "nester.OnEnable"}));
+}
+
+TEST_F(WorldRules, FindsSeeOnlyShownObjectsInWorldOrderChildByNameSeesHidden) {
+  Object* a = world.createObject("x");
+  Object* hiddenParent = world.createObject("p", nullptr, false);
+  Object* b = world.createObject("x", hiddenParent);
+  Object* c = world.createObject("x");
+  c->setTag("Player");
+  a->addComponent<Probe>();
+  b->addComponent<Probe>();
+  EXPECT_EQ(world.find("x"), a);
+  EXPECT_EQ(world.findWithTag("Player"), c);
+  a->hide();
+  EXPECT_EQ(world.find("x"), c);
+  EXPECT_EQ(world.findComponent<Probe>(), nullptr);  // b's parent is hidden
+  EXPECT_EQ(hiddenParent->child("x"), b);
+  hiddenParent->show();
+  EXPECT_EQ(world.findComponent<Probe>(), b->getComponent<Probe>());
+  world.destroy(c);
+  EXPECT_EQ(world.findWithTag("Player"), nullptr);
+}
+
+TEST_F(WorldRules, PhysicsStepsFollowScaledTimeWithTheStepAsFrameTime) {
+  auto* n = world.createObject("o")->addComponent<Nester>();
+  world.runFrames(60);  // 1 s: 50 steps of 0.02
+  EXPECT_EQ(n->stepTimes.size(), 50u);
+  for (float t : n->stepTimes) EXPECT_FLOAT_EQ(t, 0.02f);
+  world.setTimeScale(2);
+  EXPECT_FLOAT_EQ(world.frameTime(), 1.0f / 60);  // effective from the next frame
+  world.runFrames(60);
+  EXPECT_EQ(n->stepTimes.size(), 150u);
+  world.setTimeScale(0);
+  int updates = n->updates;
+  world.runFrames(10);
+  EXPECT_EQ(n->stepTimes.size(), 150u);
+  EXPECT_EQ(n->updates, updates + 10);  // frame steps run at scale 0
+}
+
+TEST_F(WorldRules, DestroyingTheCodeOwnerEndsASequenceHostedElsewhere) {
+  auto* owner = world.createObject("owner")->addComponent<Nester>();
+  auto* host = world.createObject("host")->addComponent<Probe>();
+  int counter = 0;
+  host->start(owner->Owned(&counter));
+  EXPECT_EQ(counter, 1);
+  world.destroy(&owner->object());
+  world.runFrames(20);
+  EXPECT_EQ(counter, 1);
+}
+
+TEST_F(WorldRules, AFailureInAFirstSegmentIsLoggedAndTheCallerGoesOn) {
+  auto* n = world.createObject("n")->addComponent<Nester>();
+  journal().clear();
+  n->start(n->Throws());
+  journal().push_back("caller goes on");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"throws.begin", "caller goes on"}));
+  EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference"), 1);
+  EXPECT_EQ(world.scheduler().runningSequences(), 0u);
+}
+
+TEST_F(WorldRules, TimedCallsRepeatInScaledTimeUntilTheirObjectIsHidden) {
+  auto* p = world.createObject("o")->addComponent<Probe>();
+  p->callRepeating("Ping", 0.5f, 0.25f);
+  world.runFrames(60);  // 0.5, 0.75, 1.0
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.Ping"), 3);
+  p->object().hide();
+  p->object().show();
+  world.runFrames(60);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.Ping"), 3);
+}
+
+TEST_F(WorldRules, CrossFadesTakeTheirFirstStepInTheCallAndOpenFromBlack) {
+  for (int fps : {35, 60}) {
+    World w;
+    w.app().setTargetFrameRate(fps);
+    auto* img = w.createObject("blk")->addComponent<Image>();
+    img->color = Color::black();
+    w.frame();
+    img->crossFadeAlpha(1, 0.01f);
+    EXPECT_FLOAT_EQ(img->fadeAlpha(), 1.0f) << fps;  // no longer than a frame: lands at once
+    img->crossFadeAlpha(0, 1.0f);
+    EXPECT_NEAR(img->fadeAlpha(), 1.0f - 1.0f / fps, 1e-5) << fps;
+    img->color = Color::white();  // colour writes leave the fade alone
+    EXPECT_NEAR(img->visibleColor().a, 1.0f - 1.0f / fps, 1e-5);
+    img->object().hide();  // fades go on while hidden
+    int half = fps / 2;
+    w.runFrames(half);
+    EXPECT_NEAR(img->fadeAlpha(), 1.0f - static_cast<float>(half + 1) / fps, 1e-4) << fps;
+    w.runFor(1.0);
+    EXPECT_EQ(img->fadeAlpha(), 0.0f);
+  }
+}
+
+TEST_F(WorldRules, ClicksArriveNextFrameOnlyOnShownInteractableButtons) {
+  Object* target = world.createObject("target");
+  target->addComponent<Probe>()->label = "t";
+  auto* button = world.createObject("button")->addComponent<Button>();
+  Binding b;
+  b.target.reset(target);
+  b.method = "Take";
+  b.hasArg = true;
+  b.arg = 7;
+  button->onClick.push_back(b);
+  button->click();
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "t.Take 7"), 0);
+  world.frame();
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "t.Take 7"), 1);
+  button->interactable = false;
+  button->click();
+  world.frame();
+  button->interactable = true;
+  button->object().hide();
+  button->click();
+  world.frame();
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "t.Take 7"), 1);
+}
+
+TEST(Random, BoundsAndOneDrawPerCall) {
+  GeneratorRandom r(7);
+  bool sawLow = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = r.rangeInt(1, 3);
+    EXPECT_TRUE(v == 1 || v == 2);
+    sawLow = sawLow || v == 1;
+    float f = r.rangeFloat(0.85f, 1.0f);
+    EXPECT_GE(f, 0.85f);
+    EXPECT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawLow);
+  EXPECT_EQ(r.rangeInt(5, 5), 5);
+  EXPECT_EQ(r.rangeInt(1, 2), 1);
+  EXPECT_EQ(r.calls(), 4002);
+  ScriptedRandom s;
+  s.pushInt(2);
+  EXPECT_THROW(s.rangeInt(0, 2), std::logic_error);  // 2 is outside [0, 2)
+  s.pushFloat(1.0f);
+  EXPECT_EQ(s.rangeFloat(0.85f, 1.0f), 1.0f);
+}
+
+TEST(SettingsFile, BadSettingsAreNamedAndChangeNothing) {
+  Settings s;
+  EXPECT_THROW(s.loadJson("{\"bootScene\": 3}", "settings file x.json"), std::runtime_error);
+  try {
+    s.loadJson("{\"bootScene\": \"Menu\", \"colour\": 1}", "settings file x.json");
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("x.json: unknown setting \"colour\""), std::string::npos);
+  }
+  EXPECT_EQ(s.text("bootScene"), "Boot");  // all or nothing
+  EXPECT_THROW(s.loadJson("not json", "f"), std::runtime_error);
+  s.loadJson("{\"bootScene\": \"Menu\", \"backgroundLoadFrames\": 3}", "f");
+  EXPECT_EQ(s.text("bootScene"), "Menu");
+  EXPECT_EQ(s.integer("backgroundLoadFrames"), 3);
+  EXPECT_TRUE(s.isDefault("storePassword"));
+}
+
+TEST(WorldStore, EveryFrameWithChangesIsFlushedToTheDataFolder) {
+  auto dir = std::filesystem::temp_directory_path() / ("quorvet-world-store-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    WorldOptions o;
+    o.settings.set("dataFolder", dir.string());
+    World w(std::move(o));
+    w.prefs().setInt("Scene", 3);
+    w.frame();
+    // A second store on the folder is refused, so read the files through a copy.
+    auto copy = dir.string() + "-copy";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(dir, copy);
+    {
+      Log log;
+      FileStore reread(copy, log);
+      EXPECT_EQ(reread.getInt("Scene"), 3);
+    }
+    std::filesystem::remove_all(copy);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
