@@ -1,0 +1,34 @@
+// One frame of 1,000 shown objects, each with a frame step and a running sequence.
+#include <benchmark/benchmark.h>
+
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+  ENGINE_COMPONENT(Spinner)
+ public:
+  float angle = 0;
+  int ticks = 0;
+  void Start() override { start(Loop()); }
+  void Update() override { angle += 90.0f * world().frameTime(); }
+  engine::Seq Loop() {
+    while (true) {
+      ++ticks;
+      co_await engine::nextFrame();
+    }
+  }
+};
+ENGINE_REGISTER(Spinner)
+
+void BM_FrameOf1000Objects(benchmark::State& state) {
+  engine::World world;
+  for (int i = 0; i < 1000; ++i) world.createObject("o" + std::to_string(i))->addComponent<Spinner>();
+  world.frame();  // starts
+  for (auto _ : state) world.frame();
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_FrameOf1000Objects);
+
+}  // namespace
