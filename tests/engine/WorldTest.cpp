@@ -230,3 +230,25 @@ TEST(WorldStore, EveryFrameWithChangesIsFlushedToTheDataFolder) {
 }
 
 }  // namespace
+
+#include "engine/services/HttpProbe.h"
+#include "engine/services/RemoteConfig.h"
+
+namespace {
+
+TEST(WorldServices, DefaultSettingsBootOfflinePastProbeAndRemoteWait) {
+  World world;
+  HttpResult r = world.httpProbe().get(world.probeAddress());
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.status, 200);
+  int origin = -1;
+  world.remoteConfig().subscribe([&](int o, int) { origin = o; });
+  world.frame();
+  world.remoteConfig().fetch({}, {});
+  EXPECT_EQ(origin, -1);  // never inside the fetch
+  world.frame();
+  EXPECT_EQ(origin, 2);
+  EXPECT_EQ(world.remoteConfig().getInt("Vursion", 0), 1);
+}
+
+}  // namespace
