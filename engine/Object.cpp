@@ -152,7 +152,6 @@ Object* Object::child(std::string_view path) const {
 
 std::vector<Object*> Object::descendants() const {
   std::vector<Object*> out;
-  std::vector<const Object*> stack{this};
   std::function<void(const Object*)> walk = [&](const Object* o) {
     for (Object* c : o->children_) {
       out.push_back(c);
