@@ -1,0 +1,3 @@
+#include "creatures/Computer.h"
+
+ENGINE_REGISTER(Computer)

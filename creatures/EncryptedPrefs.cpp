@@ -1,0 +1,89 @@
+#include "creatures/EncryptedPrefs.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/EntryCipher.h"
+#include "engine/PlainStore.h"
+#include "engine/Values.h"
+#include "engine/World.h"
+
+namespace {
+
+engine::World& world() {
+  engine::World* w = engine::World::current();
+  if (!w) throw std::logic_error("encrypted store used with no world");
+  return *w;
+}
+
+struct Cipher {
+  engine::World& w;
+  std::string password;
+  std::string salt;
+};
+
+// Warns about the built-in password, then gives the pair, or nothing (logged)
+// when the salt is too short to encipher with.
+std::optional<Cipher> cipher(const std::string& key) {
+  engine::World& w = world();
+  const engine::Settings& s = w.settings();
+  if (s.isDefault("storePassword")) w.log().warning(EncryptedPrefs::kPasswordWarning);
+  Cipher c{w, s.text("storePassword"), s.text("storeSalt")};
+  if (c.salt.size() < engine::kEntryMinSaltBytes) {
+    w.log().error("encrypted store: the storeSalt setting is shorter than " +
+                  std::to_string(engine::kEntryMinSaltBytes) + " bytes; entry \"" + key + "\" left untouched");
+    return std::nullopt;
+  }
+  return c;
+}
+
+// The deciphered text of the entry, or nothing when it cannot be deciphered
+// (a missing entry included); `raw` receives the stored text.
+std::optional<std::string> read(const Cipher& c, const std::string& key, std::string& raw) {
+  raw = c.w.prefs().getString(engine::EncryptEntry(key, c.password, c.salt));
+  engine::DecryptResult r = engine::DecryptEntry(raw, c.password, c.salt);
+  if (!r.ok) {
+    c.w.log().warning(EncryptedPrefs::kDecryptWarning + r.error);
+    return std::nullopt;
+  }
+  return r.text;
+}
+
+void write(const std::string& key, const std::string& text) {
+  auto c = cipher(key);
+  if (!c) return;
+  c->w.prefs().setString(engine::EncryptEntry(key, c->password, c->salt),
+                         engine::EncryptEntry(text, c->password, c->salt));
+}
+
+}  // namespace
+
+std::string EncryptedPrefs::GetString(const std::string& key) {
+  auto c = cipher(key);
+  if (!c) return "";
+  std::string raw;
+  auto text = read(*c, key, raw);
+  return text ? *text : raw;
+}
+
+int32_t EncryptedPrefs::GetInt(const std::string& key) {
+  auto c = cipher(key);
+  if (!c) return 0;
+  std::string raw;
+  auto text = read(*c, key, raw);
+  if (!text) return 0;
+  return engine::parseInt(*text).value_or(0);
+}
+
+float EncryptedPrefs::GetFloat(const std::string& key) {
+  auto c = cipher(key);
+  if (!c) return 0.0f;
+  std::string raw;
+  auto text = read(*c, key, raw);
+  if (!text) return 0.0f;
+  return engine::parseFloat(*text).value_or(0.0f);
+}
+
+void EncryptedPrefs::SetInt(const std::string& key, int32_t value) { write(key, engine::formatInt(value)); }
+void EncryptedPrefs::SetFloat(const std::string& key, float value) { write(key, engine::formatFloat(value)); }
+void EncryptedPrefs::SetString(const std::string& key, const std::string& value) { write(key, value); }

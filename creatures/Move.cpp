@@ -1,0 +1,3 @@
+#include "creatures/Move.h"
+
+ENGINE_REGISTER(Move)

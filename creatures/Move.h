@@ -1,0 +1,10 @@
+#pragma once
+// A component without behaviour: its creation, frame and OnMove steps do nothing.
+#include "engine/Component.h"
+
+class Move : public engine::Component {
+  ENGINE_COMPONENT(Move)
+ public:
+  void OnMove() {}
+  static void Describe(engine::ClassDef<Move>& d) { d.method("OnMove", &Move::OnMove); }
+};

@@ -1,0 +1,67 @@
+#include "creatures/Quorvet.h"
+
+#include "creatures/CurrentHealth.h"
+#include "creatures/EncryptedPrefs.h"
+#include "creatures/QuorvetStats.h"
+#include "engine/World.h"
+
+void Quorvet::Awake() {
+  leveledUp = false;
+  thisName = object().name();
+  CH.reset(getComponent<CurrentHealth>());
+
+  Level = EncryptedPrefs::GetInt(thisName + "Level");
+  if (Level == 0) {
+    Level = 5;
+    EncryptedPrefs::SetInt(thisName + "Level", Level);
+  }
+  curXP = EncryptedPrefs::GetFloat(thisName + "CURXP");
+  maxXP = static_cast<float>(QuorvetStats::MaxXp(Level));
+
+  world().send(&QuorvetStats::Instance()->object(), thisName + "Stats", static_cast<engine::Component*>(this));
+}
+
+void Quorvet::SetStats(float a, float d, float h) {
+  Defense = d;
+  Attack = a;
+  SetHealth(h);
+}
+
+void Quorvet::SetHealth(float d) {
+  maxHealth = d;
+  if (CH) CH->maxHealth = d;
+}
+
+void Quorvet::AddXP(float amt) {
+  curXP = curXP + amt;
+  EncryptedPrefs::SetFloat(thisName + "CURXP", curXP);
+  if (curXP >= maxXP) LevelUp(thisName);
+}
+
+void Quorvet::LevelUp(const std::string& name) {
+  leveledUp = true;
+  Level = Level + 1;
+  EncryptedPrefs::SetInt(name + "Level", Level);
+  curXP = 0;
+  maxXP = static_cast<float>(QuorvetStats::MaxXp(Level));
+  EncryptedPrefs::SetFloat(thisName + "CURXP", 0.0f);
+  world().send(&object(), "Grow", Level);
+}
+
+void Quorvet::Describe(engine::ClassDef<Quorvet>& d) {
+  d.field("thisName", &Quorvet::thisName)
+      .field("Defense", &Quorvet::Defense)
+      .field("Attack", &Quorvet::Attack)
+      .field("curXP", &Quorvet::curXP)
+      .field("maxXP", &Quorvet::maxXP)
+      .field("maxHealth", &Quorvet::maxHealth)
+      .field("Level", &Quorvet::Level)
+      .field("leveledUp", &Quorvet::leveledUp);
+  d.method("SetHealth", &Quorvet::SetHealth)
+      .method("AddXP", &Quorvet::AddXP)
+      .method("LevelUp", &Quorvet::LevelUp)
+      .method("LevelReturn", &Quorvet::LevelReturn)
+      .method("LeveledUp", &Quorvet::LeveledUp);
+}
+
+ENGINE_REGISTER(Quorvet)

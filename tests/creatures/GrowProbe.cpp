@@ -1,0 +1,5 @@
+#include "CreatureWorld.h"
+
+namespace creaturetest {
+ENGINE_REGISTER(GrowProbe)
+}
