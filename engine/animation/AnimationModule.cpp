@@ -1,11 +1,9 @@
 #include "engine/animation/AnimationModule.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Object.h"
+#include "engine/SceneLoader.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 
@@ -15,17 +13,7 @@ std::shared_ptr<const AnimatorDefinition> AnimationModule::definition(const std:
   auto it = definitions_.find(name);
   if (it != definitions_.end()) return it->second;
   const std::string file = world_.contentDir() + "/animators/" + name + ".json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("animator file " + file + ": cannot be opened");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::runtime_error("animator file " + file + ": not valid JSON: " + e.what());
-  }
-  auto def = AnimatorDefinition::parse(j, "animator file " + file);
+  auto def = AnimatorDefinition::parse(SceneLoader::readFile(file, "animator"), "animator file " + file);
   definitions_[name] = def;
   return def;
 }
