@@ -1,0 +1,42 @@
+#pragma once
+// Step 7 for audio sources (playback clocks) and the world's audio log.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class AudioSource;
+
+struct AudioEvent {
+  enum class Kind { Play, OneShot };
+  Kind kind = Kind::Play;
+  int64_t frame = 0;
+  std::string source;  // path of the source's object
+  std::string clip;
+  float volume = 1.0f;  // the source's volume (a one-shot: times its scale)
+};
+
+class AudioModule : public WorldModule {
+ public:
+  explicit AudioModule(World&) {}
+
+  const std::vector<AudioEvent>& log() const { return log_; }
+  void clearLog() { log_.clear(); }
+  // Entries of a kind, optionally only of one clip.
+  int count(AudioEvent::Kind kind, const std::string& clip = "") const;
+
+  // Internal.
+  void track(AudioSource& s);
+  void record(AudioEvent e) { log_.push_back(std::move(e)); }
+  void onLateFrame(World& world, float scaledDt) override;
+
+ private:
+  std::vector<Ref<AudioSource>> sources_;
+  std::vector<AudioEvent> log_;
+};
+
+}  // namespace engine

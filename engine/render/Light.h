@@ -1,0 +1,18 @@
+#pragma once
+// A light's settings: colour and intensity.
+#include "engine/Component.h"
+#include "engine/Values.h"
+
+namespace engine {
+
+class Light : public Component {
+  ENGINE_COMPONENT(Light)
+ public:
+  static void Describe(ClassDef<Light>& d) {
+    d.field("color", &Light::color).field("intensity", &Light::intensity);
+  }
+  Color color = Color::white();
+  float intensity = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+
+void RenderModule::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
+  shakes_.push_back({world_.frameCount(), magnitude, roughness, fadeIn, fadeOut});
+}
+
+ENGINE_MODULE(RenderModule, 730)
+
+}  // namespace engine

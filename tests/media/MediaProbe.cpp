@@ -1,0 +1,5 @@
+#include "MediaProbe.h"
+
+namespace mediatest {
+ENGINE_REGISTER(MediaProbe)
+}  // namespace mediatest
