@@ -22,13 +22,20 @@ class Component;
 class Scheduler;
 struct SeqState;
 
+namespace detail {
+// A member coroutine's object; lambdas (incomplete inside their own body) are not.
+template <class Self>
+concept ComponentSelf = requires { sizeof(std::remove_cvref_t<Self>); } &&
+                        std::is_base_of_v<Component, std::remove_cvref_t<Self>>;
+}  // namespace detail
+
 class Seq {
  public:
   struct promise_type {
     promise_type() = default;
     // Member coroutines receive their object first.
     template <class Self, class... A>
-      requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+      requires detail::ComponentSelf<Self>
     promise_type(Self& self, A&&...) : owner(static_cast<Component*>(&self)) {}
 
     Component* owner = nullptr;

@@ -123,6 +123,13 @@ TEST(SceneLoad, SwitchHappensAtFrameEndFirstRequestWinsKeptObjectsStay) {
   auto* keeper = kept->addComponent<Probe>();
   keeper->label = "kept";
   world.keep(kept);
+  int ticks = 0;
+  keeper->start([](int* t) -> Seq {
+    while (true) {
+      ++*t;
+      co_await nextFrame();
+    }
+  }(&ticks));
   world.frame();
   journal().clear();
   world.switchScene("Two");
@@ -137,6 +144,7 @@ TEST(SceneLoad, SwitchHappensAtFrameEndFirstRequestWinsKeptObjectsStay) {
   EXPECT_EQ(journal().back(), "two.OnEnable");
   world.frame();
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "two.Start"), 1);
+  EXPECT_EQ(ticks, 4);  // the kept object's sequence went on through the switch
   // A faulty scene is refused when asked for; nothing changes.
   world.registerScene("Broken", {{"objects", json::array({{{"name", 3}}})}});
   world.switchScene("Broken");

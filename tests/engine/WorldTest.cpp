@@ -167,6 +167,18 @@ TEST_F(WorldRules, ClicksArriveNextFrameOnlyOnShownInteractableButtons) {
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "t.Take 7"), 1);
 }
 
+TEST_F(WorldRules, ASceneStartsBeforeItsFirstPhysicsStepsAndClicks) {
+  world.registerScene("S", {{"objects", nlohmann::json::array({{{"name", "n"}, {"components", nlohmann::json::array({{{"class", "Probe"}, {"fields", {{"label", "s"}}}}})}},
+                                                                 {{"name", "b"}, {"components", nlohmann::json::array({{{"class", "Button"}, {"fields", {{"onClick", nlohmann::json::array({{{"target", "n"}, {"method", "Ping"}}})}}}}})}}})}});
+  world.loadScene("S");
+  world.findComponent<Button>()->click();
+  journal().clear();
+  world.frame();
+  ASSERT_GE(journal().size(), 3u);
+  EXPECT_EQ(journal()[0], "s.Start");
+  EXPECT_EQ(journal()[1], "s.Ping");
+}
+
 TEST(Random, BoundsAndOneDrawPerCall) {
   GeneratorRandom r(7);
   bool sawLow = false;
