@@ -718,7 +718,7 @@ struct PhysicsModule::Impl {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
       btVector3 n = normalInWorld ? result.m_hitNormalLocal
                                   : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-      if (n.dot(motion_) >= 0) return m_closestHitFraction;  // moving away from it
+      if (n.dot(motion_) >= -1e-4f * motion_.length()) return m_closestHitFraction;  // moving along or away
       result.m_hitNormalLocal = n;
       return ClosestConvexResultCallback::addSingleResult(result, true);
     }
