@@ -76,6 +76,7 @@ struct PhysicsModule::Impl {
     std::unique_ptr<btCollisionObject> stat;  // dynamics world: solid colliders without a body
     bool inDet = false, inDyn = false;
     bool part = false, trigger = false, mover = false;
+    bool fresh = true;  // placed or changed since the last contact detection
     uint64_t pose = 0;
   };
 
@@ -110,7 +111,7 @@ struct PhysicsModule::Impl {
     Dispatcher(btCollisionConfiguration* cfg, Impl& impl, bool detection)
         : btCollisionDispatcher(cfg), impl_(impl), detection_(detection) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-      return detection_ ? impl_.detectable(a, b) : impl_.collidable(a, b);
+      return detection_ ? impl_.worthTesting(a, b) : impl_.collidable(a, b);
     }
 
    private:
@@ -185,6 +186,14 @@ struct PhysicsModule::Impl {
     if (&a->c->object() == &b->c->object()) return false;
     if (!a->trigger && !b->trigger && !a->mover && !b->mover) return false;
     return !ignoredPair(*a, *b);
+  }
+
+  // Two colliders that neither move nor changed keep their last answer.
+  bool worthTesting(const btCollisionObject* oa, const btCollisionObject* ob) const {
+    if (!detectable(oa, ob)) return false;
+    const ColliderRec* a = recOf(oa);
+    const ColliderRec* b = recOf(ob);
+    return a->mover || b->mover || a->fresh || b->fresh;
   }
 
   // Dynamics: ignored pairs and a body's own child colliders never respond.
@@ -355,6 +364,7 @@ struct PhysicsModule::Impl {
     auto it = rb ? byBody.find(rb) : byBody.end();
     bool onBody = it != byBody.end() && it->second->want;
     bool trigger = c.isTrigger;
+    if (trigger != r.trigger) r.fresh = true;
     r.trigger = trigger;
     r.mover = onBody || dynamic_cast<CharacterController*>(&c) != nullptr;
     r.part = true;
@@ -365,9 +375,11 @@ struct PhysicsModule::Impl {
       r.det->setWorldTransform(placement(r));
       det->addCollisionObject(r.det.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
       r.inDet = true;
+      r.fresh = true;
     } else if (moved) {
       r.det->setWorldTransform(placement(r));
       det->updateSingleAabb(r.det.get());
+      r.fresh = true;
     }
     bool wantStat = !trigger && !onBody;
     if (wantStat && !r.inDyn) {
@@ -550,6 +562,7 @@ struct PhysicsModule::Impl {
       else if (c.trigger) stayed.push_back({Ev::TriggerStay, c.a->c, c.b->c, c.point, c.normal});
     }
     pairs = std::move(now);
+    for (auto& r : colliders) r->fresh = false;
     for (auto* list : {&ended, &begun, &stayed})
       for (auto& e : *list) deliver(e);
   }
@@ -789,6 +802,10 @@ void PhysicsModule::ignore(Collider& a, Collider& b, bool on) {
   auto key = ordered(impl_->serialOf(a), impl_->serialOf(b));
   if (on) impl_->ignores.insert(key);
   else impl_->ignores.erase(key);
+  for (Collider* c : {&a, &b}) {
+    auto it = impl_->byCollider.find(c);
+    if (it != impl_->byCollider.end()) it->second->fresh = true;
+  }
 }
 
 bool PhysicsModule::ignored(const Collider& a, const Collider& b) const {
