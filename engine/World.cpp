@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/FileStore.h"
 #include "engine/MemoryStore.h"
@@ -374,8 +375,12 @@ void World::removeObjects(const std::function<bool(Object&)>& pred) {
       doomed.push_back(o.get());
     }
   if (doomed.empty()) return;
-  for (Object* o : doomed)
-    for (Object* d : o->descendants()) d->destroying_ = true;
+  std::unordered_set<Object*> doomedSet(doomed.begin(), doomed.end());
+  for (size_t i = 0; i < doomed.size(); ++i)
+    for (Object* d : doomed[i]->descendants()) {
+      d->destroying_ = true;
+      if (doomedSet.insert(d).second) doomed.push_back(d);
+    }
   endHostedWhere([](const Object&) { return false; });
   for (Object* o : doomed)
     for (auto& m : modules_) m->onObjectRemoved(*o);
@@ -383,14 +388,16 @@ void World::removeObjects(const std::function<bool(Object&)>& pred) {
   live_.erase(std::remove_if(live_.begin(), live_.end(), dead), live_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   for (Object* o : doomed) {
-    if (o->parent_ && !o->parent_->destroying_) {
+    if (o->parent_ && !doomedSet.count(o->parent_)) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
     }
     for (auto& c : o->components_) c->endLife();
     o->endLife();
   }
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroying_; }),
+  // Only what was announced to the modules goes now; an object destroyed by a
+  // handler during the removal waits for the next end of frame.
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](auto& o) { return doomedSet.count(o.get()) != 0; }),
                  objects_.end());
 }
 

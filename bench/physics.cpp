@@ -1,0 +1,73 @@
+// A physics step with 200 trigger volumes and one moving player capsule, and
+// 1,000 ray casts against the same scene.
+#include <benchmark/benchmark.h>
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace {
+
+struct Scene {
+  World world;
+  Object* player = nullptr;
+  Scene() {
+    Object* ground = world.createObject("Ground");
+    ground->setPosition(Vec3(0, -0.5f, 0));
+    ground->addComponent<BoxCollider>()->size = Vec3(400, 1, 400);
+    for (int i = 0; i < 200; ++i) {
+      Object* v = world.createObject("Volume");
+      v->setPosition(Vec3(static_cast<float>(i % 20) * 10 - 100, 1, static_cast<float>(i / 20) * 10 - 50));
+      auto* b = v->addComponent<BoxCollider>();
+      b->size = Vec3(6, 2, 6);
+      b->isTrigger = true;
+    }
+    player = world.createObject("Player");
+    player->setTag("Player");
+    player->setPosition(Vec3(-100, 1, -50));
+    auto* c = player->addComponent<CapsuleCollider>();
+    c->radius = 0.4f;
+    c->height = 1.8f;
+    auto* rb = player->addComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
+  }
+};
+
+void BM_StepWith200Volumes(benchmark::State& state) {
+  Scene s;
+  PhysicsModule& physics = s.world.module<PhysicsModule>();
+  float x = -100;
+  for (auto _ : state) {
+    x += 0.1f;
+    if (x > 100) x = -100;
+    s.player->setPosition(Vec3(x, 1, -50 + (x + 100) * 0.5f));
+    physics.onPhysicsStep(s.world);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StepWith200Volumes);
+
+void BM_ThousandRayCasts(benchmark::State& state) {
+  Scene s;
+  s.world.frame(kPhysicsStepTicks);
+  RaycastHit hit;
+  int hits = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      Vec3 origin(static_cast<float>(i % 40) * 5 - 100, 5, static_cast<float>(i / 40) * 4 - 50);
+      hits += Physics::raycast(s.world, origin, Vec3(0.1f, -1, 0.05f), hit, 20);
+    }
+  }
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_ThousandRayCasts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

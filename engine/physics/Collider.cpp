@@ -1,0 +1,58 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+void Collider::Describe(ClassDef<Collider>& d) {
+  d.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return object().getComponent<Rigidbody>(); }
+
+void Collider::Awake() { world().module<PhysicsModule>().addCollider(*this); }
+
+ColliderShape BoxCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Box;
+  s.center = center;
+  s.size = size;
+  return s;
+}
+
+ColliderShape SphereCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Sphere;
+  s.center = center;
+  s.radius = radius;
+  return s;
+}
+
+void CapsuleCollider::Describe(ClassDef<CapsuleCollider>& d) {
+  d.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height);
+  d.field("direction", &CapsuleCollider::direction);
+}
+
+ColliderShape CapsuleCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Capsule;
+  s.center = center;
+  s.radius = radius;
+  s.height = height;
+  s.direction = static_cast<int>(direction);
+  return s;
+}
+
+ENGINE_REGISTER(Collider)
+ENGINE_REGISTER(BoxCollider)
+ENGINE_REGISTER(SphereCollider)
+ENGINE_REGISTER(CapsuleCollider)
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+  ENGINE_DERIVED_COMPONENT(SphereCollider, Collider)
+ public:
+  float radius = 0.5f;
+  ColliderShape shape() const override;
+  static void Describe(ClassDef<SphereCollider>& d) { d.field("radius", &SphereCollider::radius); }
+};
+
+}  // namespace engine
