@@ -10,6 +10,7 @@
 #include "engine/PlainStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -18,9 +19,10 @@ void onSignal(int) { interrupted = 1; }
 
 void usage(std::FILE* out) {
   std::fprintf(out,
-               "usage: quorvet [--scene NAME] [--settings FILE] [--seconds S] [--frames N] [--quiet]\n"
+               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--quiet]\n"
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
+               "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
                "  --seconds S      stop after S simulated seconds\n"
                "  --frames N       stop after N frames\n"
                "  --quiet          print warnings and errors only\n"
@@ -42,7 +44,7 @@ bool parseNumber(const char* text, double& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string scene, settingsFile;
+  std::string scene, settingsFile, inputFile;
   double seconds = -1, frames = -1;
   bool quiet = false;
   for (int i = 1; i < argc; ++i) {
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     };
     if (a == "--scene") scene = value("--scene");
     else if (a == "--settings") settingsFile = value("--settings");
+    else if (a == "--input") inputFile = value("--input");
     else if (a == "--seconds") {
       if (!parseNumber(value("--seconds"), seconds)) {
         std::fprintf(stderr, "quorvet: --seconds needs a number of seconds\n");
@@ -88,6 +91,15 @@ int main(int argc, char** argv) {
     }
   }
   if (scene.empty()) scene = options.settings.text("bootScene");
+  engine::InputScript input;
+  if (!inputFile.empty()) {
+    try {
+      input = engine::InputScript::load(inputFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quorvet: %s\n", e.what());
+      return 2;
+    }
+  }
 
   std::unique_ptr<engine::World> world;
   try {
@@ -113,6 +125,7 @@ int main(int argc, char** argv) {
   while (!world->app().quitRequested() && !interrupted) {
     if (maxFrames >= 0 && world->frameCount() >= maxFrames) break;
     if (maxTicks >= 0 && world->clock().realTime >= maxTicks) break;
+    input.applyBefore(*world);
     world->frame();
   }
   const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
