@@ -1,0 +1,88 @@
+#pragma once
+// The story battle's resolver: applies one move of either side (move table,
+// then damage rule), moves the bars and the creatures' health, decides when a
+// creature faints and ends the battle (experience, the trainer's next creature
+// or gold, a forced switch, or the lost battle).
+// Side numbers: 1 is the player's creature, 2 the enemy.
+#include <string>
+
+#include "battle/QuorvetType.h"
+#include "creatures/CurrentHealth.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+
+class Audio_Story;
+class Manager;
+class Player_Story;
+class MoveList_Story;
+class BattlePanel_Story;
+
+class Executer : public engine::Component {
+  ENGINE_COMPONENT(Executer)
+ public:
+  engine::Ref<engine::Animator> currentAnimation;
+  engine::Ref<engine::Animator> currentEnemyAnimation;
+  engine::Ref<Audio_Story> aS;
+  engine::Ref<Manager> M;
+  bool canAttack = true;
+  bool e_canAttack = true;
+  bool died = false;
+  bool enemy_died = false;
+  engine::Ref<Player_Story> p;
+  engine::Ref<MoveList_Story> mL;
+  engine::Ref<CurrentHealth> enemyCH;
+  engine::Ref<CurrentHealth> cH;
+  QuorvetType MyType = QuorvetType::None;
+  QuorvetType MyType2 = QuorvetType::None;
+  QuorvetType EnemyType = QuorvetType::None;
+  QuorvetType EnemyType2 = QuorvetType::None;
+  QuorvetType MyHitType = QuorvetType::None;
+  QuorvetType EnemyHitType = QuorvetType::None;
+  engine::Ref<BattlePanel_Story> bp;
+  float one = 0;
+  float two = 0;
+  float three = 0;
+  float four = 0;
+  float five = 0;
+  float six = 0;
+  int Base = 0;
+  int EnemyBase = 0;
+
+  // Both sides may act.
+  void Awake() override;
+  // Finds the hub, turn engine, battle panel, sound library and manager.
+  void Start() override;
+
+  // The player's move: its row of the move table, then the hit on the enemy.
+  void ExecuteMove(const std::string& move);
+  // The enemy's move: its row of the move table, then the hit on the player's creature.
+  void EnemyExecuteMove(const std::string& move);
+  // The player's hit on the enemy, single or dual chart.
+  void EnemyDealDamage(QuorvetType t);
+  void EnemyDealDualDamage(QuorvetType t);
+  // The enemy's hit on the player's creature, single or dual chart.
+  void DealDamage(QuorvetType t);
+  void DealDualDamage(QuorvetType t);
+  // Applies a hit ("Subtract") or a gain ("Add") to "Me" or "Enemy".
+  void HealthDealer(const std::string& target, const std::string& action, float damage);
+  // Faints the side at 0 or less, otherwise lets it act again.
+  void CheckHealth(int side);
+  // A fainted side: stops it, slides it away and goes on to the battle's end.
+  void Die(int side);
+  // The party-wipe test: reads the party's stored healths and sizes the party.
+  void Check();
+  // Lost when every party creature is stored as fainted, otherwise the forced switch.
+  void Actual(const std::string& partySize);
+  // A trainer's creature fainted: experience, then the next creature or the win.
+  engine::Seq EnemyCheck();
+  // After `seconds`: the "Lost", "Won" or "TWon" ending.
+  engine::Seq WaitPanel(float seconds, std::string outcome);
+  // Fog on for 1.5 s.
+  engine::Seq WPuls();
+  // The enemy's first element from its name; other names change nothing.
+  void ChangeEnemyType(const std::string& typeName);
+  void ChangeEnemyAnimation(engine::Animator* animator, engine::Object* creature);
+
+  static void Describe(engine::ClassDef<Executer>& d);
+};

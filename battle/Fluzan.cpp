@@ -1,0 +1,3 @@
+#include "battle/Fluzan.h"
+
+ENGINE_REGISTER(Fluzan)

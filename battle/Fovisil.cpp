@@ -1,0 +1,3 @@
+#include "battle/Fovisil.h"
+
+ENGINE_REGISTER(Fovisil)

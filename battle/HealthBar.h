@@ -1,0 +1,52 @@
+#pragma once
+// The world-space label over a creature model in battle: health, level and
+// experience texts and the fill bars. In the episode scenes "1" and "3" it
+// writes its own health and level texts; in the story chapters it only pins
+// itself to where it first ran.
+#include <string>
+
+#include "creatures/Barscript.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Values.h"
+#include "engine/ui/Widgets.h"
+
+class One;
+class Three;
+class MoveList;
+class Player_Story;
+
+class HealthBar : public engine::Component {
+  ENGINE_COMPONENT(HealthBar)
+ public:
+  // Which side the label belongs to; PickOne decides when created.
+  enum class T { PickOne = 0, Mine = 1, Enemy = 2 };
+
+  engine::Ref<engine::Canvas> canv;
+  engine::Ref<One> ml;
+  engine::Ref<Three> ml3;
+  engine::Ref<MoveList> ml3ml;
+  engine::Ref<Player_Story> pl;  // not used
+  engine::Vec3 OrigPos{0.0f};
+  std::string sceneName;
+  engine::Ref<engine::Text> LevelText;
+  engine::Ref<engine::Text> HealthText;
+  engine::Ref<engine::Text> XPText;
+  engine::Ref<Barscript> Bar;
+  engine::Ref<Barscript> XPBar;
+  T Option = T::PickOne;
+  bool Static = false;
+
+  // Scene name, episode director, side; a player's label hides its experience text.
+  void Awake() override;
+  // Event camera, pinned position.
+  void Start() override;
+  // Episode scenes: registers with the director or finds the turn engine.
+  void OnEnable() override;
+  // Episode scenes: health and level texts; then pins the position when Static.
+  void Update() override;
+
+  static void Describe(engine::ClassDef<HealthBar>& d);
+};
+
+ENGINE_ENUM(HealthBar::T, {{"PickOne", 0}, {"Mine", 1}, {"Enemy", 2}})

@@ -1,0 +1,3 @@
+#include "battle/Hivun.h"
+
+ENGINE_REGISTER(Hivun)

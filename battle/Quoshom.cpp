@@ -1,0 +1,10 @@
+#include "battle/Quoshom.h"
+
+void Quoshom::Awake() {
+  // TODO
+}
+
+void Quoshom::Describe(engine::ClassDef<Quoshom>& d) {
+}
+
+ENGINE_REGISTER(Quoshom)

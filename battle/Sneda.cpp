@@ -1,0 +1,3 @@
+#include "battle/Sneda.h"
+
+ENGINE_REGISTER(Sneda)

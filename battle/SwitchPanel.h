@@ -1,0 +1,44 @@
+#pragma once
+// The creature switch panel of a story battle: six party buttons, each
+// pressable only for a creature that can still fight.
+#include "engine/Component.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Widgets.h"
+
+class Player_Story;
+class UIHolder;
+
+class SwitchPanel : public engine::Component {
+  ENGINE_COMPONENT(SwitchPanel)
+ public:
+  engine::Ref<Player_Story> p;
+  engine::Ref<UIHolder> ui;  // not used
+  engine::Ref<engine::Animator> a;
+  engine::Ref<engine::Text> t1;
+  engine::Ref<engine::Text> t2;
+  engine::Ref<engine::Text> t3;
+  engine::Ref<engine::Text> t4;
+  engine::Ref<engine::Text> t5;
+  engine::Ref<engine::Text> t6;
+  engine::Ref<engine::Button> b1;
+  engine::Ref<engine::Button> b2;
+  engine::Ref<engine::Button> b3;
+  engine::Ref<engine::Button> b4;
+  engine::Ref<engine::Button> b5;
+  engine::Ref<engine::Button> b6;
+
+  // Finds the story hub.
+  void Awake() override;
+  // Plays the panel's slide-up from its start.
+  void OnEnable() override;
+
+  // Each party button by its creature's stored health.
+  void CheckAvailability();
+  // Hides the panel.
+  void TurnOff();
+  // Do nothing.
+  void Check();
+  void CheckAvailability2();
+
+  static void Describe(engine::ClassDef<SwitchPanel>& d);
+};

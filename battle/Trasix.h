@@ -1,0 +1,16 @@
+#pragma once
+// Move set of the species Trasix: its slots are loaded from the store when
+// created, empty ones filled with the default moves and stored back.
+#include <string>
+
+#include "battle/SpeciesMoveSet.h"
+#include "engine/Object.h"
+
+class Trasix : public SpeciesMoveSet<Trasix> {
+  ENGINE_COMPONENT(Trasix)
+ public:
+  // The player-side load: stored slots, defaults for empty ones, stored back.
+  void Awake() override;
+
+  static void Describe(engine::ClassDef<Trasix>& d);
+};
