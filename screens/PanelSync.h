@@ -1,0 +1,53 @@
+#pragma once
+// The overworld party panel: per slot a picture, a level line and a health
+// line, an arrow on the current creature, and the slot buttons that choose it.
+#include "engine/Component.h"
+#include "engine/ui/Widgets.h"
+
+class Executer;
+class Player_Story;
+class UIHolder;
+
+class PanelSync : public engine::Component {
+  ENGINE_COMPONENT(PanelSync)
+ public:
+  // Found by type when created.
+  engine::Ref<Executer> E;
+  engine::Ref<UIHolder> ui;
+  engine::Ref<Player_Story> p;
+  engine::Ref<engine::Image> I1;
+  engine::Ref<engine::Image> I2;
+  engine::Ref<engine::Image> I3;
+  engine::Ref<engine::Image> I4;
+  engine::Ref<engine::Image> I5;
+  engine::Ref<engine::Image> I6;
+  engine::Ref<engine::Text> LText1;
+  engine::Ref<engine::Text> LText2;
+  engine::Ref<engine::Text> LText3;
+  engine::Ref<engine::Text> LText4;
+  engine::Ref<engine::Text> LText5;
+  engine::Ref<engine::Text> LText6;
+  engine::Ref<engine::Text> HText1;
+  engine::Ref<engine::Text> HText2;
+  engine::Ref<engine::Text> HText3;
+  engine::Ref<engine::Text> HText4;
+  engine::Ref<engine::Text> HText5;
+  engine::Ref<engine::Text> HText6;
+
+  // Finds the UIHolder, the hub and the resolver.
+  void Awake() override;
+  // Refreshes lines, pictures, arrow and buttons.
+  void OnEnable() override;
+  // Hides the arrows, then refreshes.
+  void Start() override;
+  // Level lines, slot pictures and the current-creature arrow.
+  void Check();
+  // The six health lines.
+  void CheckHealth();
+  // Slot buttons 2 .. 6 pressable exactly when their slot is filled.
+  void CheckButtons();
+  // Makes the creature of a slot the current one and stores it.
+  void ChangeCurrentQVT(int slot);
+
+  static void Describe(engine::ClassDef<PanelSync>& d);
+};

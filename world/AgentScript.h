@@ -1,0 +1,29 @@
+#pragma once
+// The assistant who hands over the running shoes after the first badge.
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class Manager;
+class Player_Story;
+class TriggerTalk;
+class UIHolder;
+
+class AgentScript : public engine::Component {
+  ENGINE_COMPONENT(AgentScript)
+ public:
+  engine::Ref<engine::Object> block;
+  engine::Ref<engine::Object> body;
+  engine::Ref<Manager> M;
+  engine::Ref<TriggerTalk> tlk;
+  engine::Ref<Player_Story> p;
+  engine::Ref<UIHolder> ui;
+
+  // Removes itself after the first badge, else waits with its talk switched off.
+  void Start() override;
+  // Challenge line, or the gift once the first badge is won.
+  void OnTriggerEnter(engine::Collider& other) override;
+  // The running-shoe gift and the assistant's exit.
+  engine::Seq Gift();
+
+  static void Describe(engine::ClassDef<AgentScript>& d);
+};

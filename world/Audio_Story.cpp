@@ -1,0 +1,35 @@
+#include "world/Audio_Story.h"
+
+void Audio_Story::Awake() {
+  // TODO
+}
+
+void Audio_Story::Describe(engine::ClassDef<Audio_Story>& d) {
+  d.field("TessombTown", &Audio_Story::TessombTown)
+      .field("Route2", &Audio_Story::Route2)
+      .field("Orlane", &Audio_Story::Orlane)
+      .field("Mart", &Audio_Story::Mart)
+      .field("Center", &Audio_Story::Center)
+      .field("MalvusGym", &Audio_Story::MalvusGym)
+      .field("MalvusBattle", &Audio_Story::MalvusBattle)
+      .field("TrainerBattle", &Audio_Story::TrainerBattle)
+      .field("OrlaneForest", &Audio_Story::OrlaneForest)
+      .field("DurnholdCity", &Audio_Story::DurnholdCity)
+      .field("NetherLution", &Audio_Story::NetherLution)
+      .field("Cave", &Audio_Story::Cave)
+      .field("Lakmere", &Audio_Story::Lakmere)
+      .field("WildBattle", &Audio_Story::WildBattle)
+      .field("XPUP", &Audio_Story::XPUP)
+      .field("Olopton", &Audio_Story::Olopton)
+      .field("BagNoise", &Audio_Story::BagNoise)
+      .field("SFX1", &Audio_Story::SFX1)
+      .field("Fire", &Audio_Story::Fire)
+      .field("Bubble", &Audio_Story::Bubble)
+      .field("Hit1", &Audio_Story::Hit1)
+      .field("Scratch", &Audio_Story::Scratch)
+      .field("Bite", &Audio_Story::Bite)
+      .field("Punch", &Audio_Story::Punch)
+      .field("voices", &Audio_Story::voices);
+}
+
+ENGINE_REGISTER(Audio_Story)

@@ -1,0 +1,12 @@
+#pragma once
+// Starts the fly animation.
+#include "engine/Component.h"
+
+class JustFly : public engine::Component {
+  ENGINE_COMPONENT(JustFly)
+ public:
+  // Sets the animator's "Fly" flag.
+  void Start() override;
+
+  static void Describe(engine::ClassDef<JustFly>& d);
+};

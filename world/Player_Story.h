@@ -1,0 +1,142 @@
+#pragma once
+// The story hub on the player object of every chapter scene: the party (a copy
+// of the encrypted slots), the creature in battle, the battle flags and the
+// wild-encounter timer. Places the player at the chapter's spawn when created,
+// starts wild battles when the timer runs out, and runs battle entry and exit
+// and the per-species battle set-up.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/input/Joystick.h"
+
+class Audio_Story;
+class BattlePanel_Story;
+class CanvasHolder;
+class Executer;
+class FirstPersonController;
+class Manager;
+class MoveList_Story;
+class PanelSync;
+class Quorvet;
+class QuorvetHolder;
+class Trainer;
+class UIHolder;
+
+class Player_Story : public engine::Component {
+  ENGINE_COMPONENT(Player_Story)
+ public:
+  // Area kind of a battle backdrop.
+  enum class BiomeType : int {
+    Grass = 0,
+    Ground = 1,
+    Rocky = 2,
+    Cave = 3,
+    Water = 4,
+    Mansion = 5,
+    MalvusGym = 6,
+    SelvieGym = 7,
+    Mountain = 8,
+  };
+
+  // Found by type when created.
+  engine::Ref<MoveList_Story> ML;
+  engine::Ref<Manager> M;
+  engine::Ref<Executer> E;
+  engine::Ref<UIHolder> ui;
+  engine::Ref<Audio_Story> aS;
+  // The last-centre point; set only by the spawn rule.
+  engine::Ref<engine::Object> t;
+  engine::Ref<CanvasHolder> C;
+  // The on-screen joystick (scene data).
+  engine::Ref<engine::Joystick> UJ;
+  // The battle arena last used by a set-up.
+  engine::Ref<QuorvetHolder> PH;
+  engine::Ref<PanelSync> ps;
+  // Trainer of the running or last trainer battle.
+  engine::Ref<Trainer> T;
+  bool canEncounter = false;
+  bool wildQuorvetBattle = false;
+  bool trainerBattle = false;
+  // Overworld camera object, hidden during battles.
+  engine::Ref<engine::Object> cam;
+  // Model of the creature in battle.
+  engine::Ref<engine::Object> currentQuorvetGO;
+  engine::Ref<Quorvet> currentQuorvetClass;
+  engine::Ref<BattlePanel_Story> bp;
+  engine::Ref<FirstPersonController> FP;
+  // Seconds until the next wild encounter; encounter zones count it down.
+  float encounterTime = 7;
+  // Remaining repel seconds.
+  float RepelTime = 0;
+  // Stored "LastCenter" + chapter, read when created.
+  std::string q;
+  std::string Slot1;
+  std::string Slot2;
+  std::string Slot3;
+  std::string Slot4;
+  std::string Slot5;
+  std::string Slot6;
+  // Species of the creature in battle; "" until the first battle.
+  std::string currentQuorvet;
+  // Species picked for the next wild battle.
+  std::string currentWildQuorvet;
+  Player_Story::BiomeType currentBiome = BiomeType::Grass;
+
+  // Reads the party slots, finds the scene services and runs the spawn rule.
+  void Awake() override;
+  // Clears both battle flags.
+  void Start() override;
+  // Starts a wild battle once the encounter timer has run out.
+  void Update() override;
+  // Spawn rule: resets a fully fainted party's spawn, then places the player.
+  void RosterStatus();
+  // Puts a species into party slot 1 .. 6, in the store and here.
+  void RecieveQuorvet(int slot, const std::string& name);
+  // Heals every party creature to its maximum health.
+  void RestoreAll();
+  // Switches the creature in battle to "Slot1" .. "Slot6".
+  void SwitchQuorvet(const std::string& slot);
+  // After a switch: hides the panel and gives the enemy its turn.
+  engine::Seq Switcher();
+  // Stores the player position under "PlayerX/Y/Z".
+  void SavePosition();
+  // Stores the player position as chapter 2's spawn.
+  void SavePosition2();
+  // Stores the player position as chapter 3's spawn.
+  void SavePosition3();
+  // Stores the player position as chapter 4's spawn.
+  void SavePosition4();
+  // Wild battle start; the backdrop follows currentBiome, not the argument.
+  engine::Seq Battle(Player_Story::BiomeType biome);
+  // Trainer battle start against the trainer's party.
+  engine::Seq TrainerBattle(engine::Ref<Trainer> trainer);
+  // Leaves the battle through a black fade.
+  engine::Seq Ran();
+  // Restores the overworld view, the mover and encounters.
+  void ReturnFromBattle();
+  // Ends a won trainer battle: stores the win and awards a leader's badge.
+  engine::Seq TrainerDefeat();
+  // Badge banner and award for a gym leader (the trainer's Leader value).
+  engine::Seq SpecialPerson(int leader);
+  // Fades out of a lost battle.
+  engine::Seq Lost();
+  // Colours the six enemy-party markers.
+  void UpdateEnemyPanel();
+  // Shows the throw of a capture ball of the given kind.
+  engine::Seq ThrowBall(std::string kind);
+  // Brings the player's creature into view and tells the resolver its types.
+  void CheckQuorvet(QuorvetHolder* holder);
+  // Binds a shown model as the creature in battle and fills its bars.
+  void ChangeCurrentQuorvet(const std::string& name, engine::Object* model);
+  // Sets up the wild enemy currentWildQuorvet.
+  void CheckWildEnemyQuorvet(QuorvetHolder* holder);
+  // Sets up the trainer creature named by the turn engine, then shows the panel.
+  void CheckEnemyQuorvet(QuorvetHolder* holder, Trainer* trainer);
+
+  static void Describe(engine::ClassDef<Player_Story>& d);
+};
+
+ENGINE_ENUM(Player_Story::BiomeType,
+            {{"Grass", 0}, {"Ground", 1}, {"Rocky", 2}, {"Cave", 3}, {"Water", 4}, {"Mansion", 5},
+             {"MalvusGym", 6}, {"SelvieGym", 7}, {"Mountain", 8}})
