@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "battle/BiomeTypeFwd.h"
+#include "world/BiomeType.h"
 #include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

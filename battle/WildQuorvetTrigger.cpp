@@ -21,7 +21,8 @@ void WildQuorvetTrigger::OnTriggerExit(engine::Collider& other) {
 void WildQuorvetTrigger::Describe(engine::ClassDef<WildQuorvetTrigger>& d) {
   d.field("PossibleQuorvet", &WildQuorvetTrigger::PossibleQuorvet)
       .field("lowestPossibleLevel", &WildQuorvetTrigger::lowestPossibleLevel)
-      .field("highestPossibleLevel", &WildQuorvetTrigger::highestPossibleLevel);
+      .field("highestPossibleLevel", &WildQuorvetTrigger::highestPossibleLevel)
+      .field("bT", &WildQuorvetTrigger::bT);
 }
 
 ENGINE_REGISTER(WildQuorvetTrigger)

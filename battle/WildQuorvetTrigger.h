@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BiomeTypeFwd.h"
+#include "world/BiomeType.h"
 #include "engine/Component.h"
 #include "engine/physics/Collider.h"
 

@@ -1,5 +1,7 @@
 #include "world/Manager.h"
 
+#include "battle/QuorvetHolder.h"
+
 void Manager::Awake() {
   // TODO
 }
@@ -103,7 +105,8 @@ void Manager::Describe(engine::ClassDef<Manager>& d) {
       .field("BackGroundAudio", &Manager::BackGroundAudio)
       .field("SFX", &Manager::SFX)
       .field("CenterGO", &Manager::CenterGO)
-      .field("MartGO", &Manager::MartGO);
+      .field("MartGO", &Manager::MartGO)
+      .field("PH", &Manager::PH);
   d.method("CheckBadges", &Manager::CheckBadges)
       .method("CheckRosterHealth", &Manager::CheckRosterHealth)
       .method("Dude", &Manager::Dude)

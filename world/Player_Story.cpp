@@ -1,5 +1,7 @@
 #include "world/Player_Story.h"
 
+#include "battle/BattlePanel_Story.h"
+
 #include "screens/PanelSync.h"
 
 void Player_Story::Awake() {
@@ -70,7 +72,7 @@ engine::Seq Player_Story::TrainerDefeat() {
   co_return;  // TODO
 }
 
-engine::Seq Player_Story::SpecialPerson(int leader) {
+engine::Seq Player_Story::SpecialPerson(Trainer::Leader leader) {
   co_return;  // TODO
 }
 
@@ -107,7 +109,8 @@ void Player_Story::Describe(engine::ClassDef<Player_Story>& d) {
       .field("ps", &Player_Story::ps)
       .field("cam", &Player_Story::cam)
       .field("encounterTime", &Player_Story::encounterTime)
-      .field("RepelTime", &Player_Story::RepelTime);
+      .field("RepelTime", &Player_Story::RepelTime)
+      .field("bp", &Player_Story::bp);
   d.method("RestoreAll", &Player_Story::RestoreAll)
       .method("SwitchQuorvet", &Player_Story::SwitchQuorvet)
       .method("SavePosition", &Player_Story::SavePosition)

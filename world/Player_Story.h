@@ -1,4 +1,6 @@
 #pragma once
+#include "battle/Trainer.h"
+#include "world/BiomeType.h"
 // The story hub on the player object of every chapter scene: the party (a copy
 // of the encrypted slots), the creature in battle, the battle flags and the
 // wild-encounter timer. Places the player at the chapter's spawn when created,
@@ -27,17 +29,7 @@ class Player_Story : public engine::Component {
   ENGINE_COMPONENT(Player_Story)
  public:
   // Area kind of a battle backdrop.
-  enum class BiomeType : int {
-    Grass = 0,
-    Ground = 1,
-    Rocky = 2,
-    Cave = 3,
-    Water = 4,
-    Mansion = 5,
-    MalvusGym = 6,
-    SelvieGym = 7,
-    Mountain = 8,
-  };
+  using BiomeType = ::BiomeType;
 
   // Found by type when created.
   engine::Ref<MoveList_Story> ML;
@@ -118,7 +110,7 @@ class Player_Story : public engine::Component {
   // Ends a won trainer battle: stores the win and awards a leader's badge.
   engine::Seq TrainerDefeat();
   // Badge banner and award for a gym leader (the trainer's Leader value).
-  engine::Seq SpecialPerson(int leader);
+  engine::Seq SpecialPerson(Trainer::Leader leader);
   // Fades out of a lost battle.
   engine::Seq Lost();
   // Colours the six enemy-party markers.
@@ -137,6 +129,3 @@ class Player_Story : public engine::Component {
   static void Describe(engine::ClassDef<Player_Story>& d);
 };
 
-ENGINE_ENUM(Player_Story::BiomeType,
-            {{"Grass", 0}, {"Ground", 1}, {"Rocky", 2}, {"Cave", 3}, {"Water", 4}, {"Mansion", 5},
-             {"MalvusGym", 6}, {"SelvieGym", 7}, {"Mountain", 8}})

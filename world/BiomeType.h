@@ -1,0 +1,19 @@
+#pragma once
+// The area kind of an encounter or trainer battle, which picks the backdrop.
+// Declared by the story hub (Player_Story::BiomeType) and used by the battle.
+#include "engine/Fields.h"
+
+enum class BiomeType : int {
+  Grass = 0,
+  Ground = 1,
+  Rocky = 2,
+  Cave = 3,
+  Water = 4,
+  Mansion = 5,
+  MalvusGym = 6,
+  SelvieGym = 7,
+  Mountain = 8,
+};
+
+ENGINE_ENUM(BiomeType, {{"Grass", 0}, {"Ground", 1}, {"Rocky", 2}, {"Cave", 3}, {"Water", 4}, {"Mansion", 5},
+                        {"MalvusGym", 6}, {"SelvieGym", 7}, {"Mountain", 8}})
