@@ -32,4 +32,7 @@ class WildQuorvetTrigger : public engine::Component {
   void OnTriggerExit(engine::Collider& other) override;
 
   static void Describe(engine::ClassDef<WildQuorvetTrigger>& d);
+
+ private:
+  bool warnedEmpty_ = false;
 };
