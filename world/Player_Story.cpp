@@ -176,35 +176,21 @@ engine::Seq Player_Story::Switcher() {
 
 void Player_Story::enemyTurn(int seconds) { ML->start(ML->EnemyAttack(seconds)); }
 
-void Player_Story::SavePosition() {
+void Player_Story::savePositionAs(const std::string& suffix) {
   const engine::Vec3 p = object().position();
-  Prefs::SetFloat("PlayerX", p.x);
-  Prefs::SetFloat("PlayerY", p.y);
-  Prefs::SetFloat("PlayerZ", p.z);
+  Prefs::SetFloat("PlayerX" + suffix, p.x);
+  Prefs::SetFloat("PlayerY" + suffix, p.y);
+  Prefs::SetFloat("PlayerZ" + suffix, p.z);
 }
 
-void Player_Story::SavePosition2() {
-  const engine::Vec3 p = object().position();
-  Prefs::SetFloat("PlayerX2", p.x);
-  Prefs::SetFloat("PlayerY2", p.y);
-  Prefs::SetFloat("PlayerZ2", p.z);
-}
+void Player_Story::SavePosition() { savePositionAs(""); }
+void Player_Story::SavePosition2() { savePositionAs("2"); }
+void Player_Story::SavePosition3() { savePositionAs("3"); }
+void Player_Story::SavePosition4() { savePositionAs("4"); }
 
-void Player_Story::SavePosition3() {
-  const engine::Vec3 p = object().position();
-  Prefs::SetFloat("PlayerX3", p.x);
-  Prefs::SetFloat("PlayerY3", p.y);
-  Prefs::SetFloat("PlayerZ3", p.z);
-}
-
-void Player_Story::SavePosition4() {
-  const engine::Vec3 p = object().position();
-  Prefs::SetFloat("PlayerX4", p.x);
-  Prefs::SetFloat("PlayerY4", p.y);
-  Prefs::SetFloat("PlayerZ4", p.z);
-}
-
-void Player_Story::hideOverworld() {
+void Player_Story::leaveOverworld() {
+  ui->blk->crossFadeAlpha(0, kFade);
+  ui->blk->color = engine::Color::white();
   if (C->StorePanel->shown()) C->StorePanel->hide();
   cam->hide();
   ui->regScreen->hide();
@@ -226,10 +212,8 @@ engine::Seq Player_Story::Battle(Player_Story::BiomeType) {
   co_await engine::wait(1);
   co_await engine::wait(1);
 
-  ui->blk->crossFadeAlpha(0, kFade);
-  ui->blk->color = engine::Color::white();
   wildQuorvetBattle = true;
-  hideOverworld();
+  leaveOverworld();
   showArena();
   CheckQuorvet(M->PH.get());
   CheckWildEnemyQuorvet(M->PH.get());
@@ -244,10 +228,8 @@ engine::Seq Player_Story::TrainerBattle(engine::Ref<Trainer> trainer) {
   co_await engine::wait(1);
   co_await engine::wait(1);
 
-  ui->blk->crossFadeAlpha(0, kFade);
-  ui->blk->color = engine::Color::white();
   wildQuorvetBattle = false;
-  hideOverworld();
+  leaveOverworld();
   trainerBattle = true;
   T = trainer;
   ML->TrainerSlot1 = trainer->EnemySlot1;

@@ -143,8 +143,11 @@ class Player_Story : public engine::Component {
   std::string& slot(int n);
   // The chapter number's key suffix.
   static std::string chapterSuffix();
-  // Swaps the overworld view for the arena under the fade-out.
-  void hideOverworld();
+  // Stores the player position under "PlayerX/Y/Z" + suffix.
+  void savePositionAs(const std::string& suffix);
+  // Under a white fade-out: hides the overworld view and stops the mover.
+  void leaveOverworld();
+  // Shows the arena and spawns the backdrop of currentBiome.
   void showArena();
   // Black, hold 1 s, hide the guide line (and the battle text), fade in, hold 1 s.
   engine::Seq blackOut(bool hideBattleText);

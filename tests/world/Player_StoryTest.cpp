@@ -169,6 +169,15 @@ struct Hub : Chapter {
     for (int i = 0; i < n; ++i) world.frame(kFrame50);
   }
   void seconds(float s) { frames(static_cast<int>(s * 50 + 0.5f)); }
+  // Slot 1 "Zadeshish" meets a wild species: the battle starts in the last frame run.
+  void startWildBattle(const std::string& wild) {
+    party3("Zadeshish");
+    makeHub();
+    frames(1);
+    hub->currentWildQuorvet = wild;
+    hub->encounterTime = 0;
+    frames(1);
+  }
   void party3(const std::string& a, const std::string& b = "", const std::string& c = "") {
     EncryptedPrefs::SetString("Slot1", a);
     EncryptedPrefs::SetString("Slot2", b);
@@ -448,8 +457,9 @@ TEST(SpeciesSetupTable, SidesKnowTheirSpeciesAndDifferOnlyWhereStated) {
       const auto* at = species_setup::places(row.species);
       ASSERT_NE(at, nullptr) << row.species;
       EXPECT_NE(side == Side::Player ? at->playerModel : at->enemyModel, nullptr) << row.species;
-      if (row.animated)
+      if (row.animated) {
         EXPECT_NE(side == Side::Player ? at->playerAnimator : at->enemyAnimator, nullptr) << row.species;
+      }
       for (Side other : {Side::Player, Side::Wild, Side::Trainer}) {
         const auto* o = species_setup::find(other, row.species);
         if (other > side && o && (o->type1 != row.type1 || o->type2 != row.type2 || o->animated != row.animated))
@@ -501,12 +511,7 @@ TEST_F(Hub, SwitchQuorvetBringsTheSlotInAndGivesTheEnemyATurn) {
 }
 
 TEST_F(Hub, WildBattleEntryTimeline) {
-  party3("Zadeshish");
-  makeHub();
-  frames(1);
-  hub->currentWildQuorvet = "Hornex";
-  hub->encounterTime = 0;
-  frames(1);  // the battle starts in this frame
+  startWildBattle("Hornex");
   EXPECT_EQ(ui->blk->fadeAlpha() > 0, true);
   seconds(1.98f);
   EXPECT_TRUE(cam->shown());
@@ -534,11 +539,7 @@ TEST_F(Hub, WildBattleEntryTimeline) {
 }
 
 TEST_F(Hub, RanReturnsToTheWorld) {
-  party3("Zadeshish");
-  makeHub();
-  frames(1);
-  hub->currentWildQuorvet = "Hornex";
-  hub->encounterTime = 0;
+  startWildBattle("Hornex");
   seconds(4);
   turns->CurrentEnemyQuorvetGO = arena->e_hornex;
   player->setTag("Untagged");
