@@ -74,6 +74,10 @@ class Player_Story : public engine::Component {
   // Species picked for the next wild battle.
   std::string currentWildQuorvet;
   Player_Story::BiomeType currentBiome = BiomeType::Grass;
+  // Catch test factors of a ball throw: the species' catch rate and the
+  // ball's bonus. Both 0 by default, so no throw catches.
+  float CatchRate = 0;
+  float BallBonus = 0;
 
   // Reads the party slots, finds the scene services and runs the spawn rule.
   void Awake() override;
@@ -117,6 +121,12 @@ class Player_Story : public engine::Component {
   void UpdateEnemyPanel();
   // Shows the throw of a capture ball of the given kind.
   engine::Seq ThrowBall(std::string kind);
+  // One catch test against the enemy in battle (draws four integers unless
+  // the test passes at once).
+  bool CatchTest();
+  // Stores a caught enemy species that is not owned yet: level, health and
+  // the first empty slot among 2 .. 6.
+  void StoreCaught();
   // Brings the player's creature into view and tells the resolver its types.
   void CheckQuorvet(QuorvetHolder* holder);
   // Binds a shown model as the creature in battle and fills its bars.
@@ -127,5 +137,21 @@ class Player_Story : public engine::Component {
   void CheckEnemyQuorvet(QuorvetHolder* holder, Trainer* trainer);
 
   static void Describe(engine::ClassDef<Player_Story>& d);
+
+ private:
+  // Party slot field 1 .. 6.
+  std::string& slot(int n);
+  // The chapter number's key suffix.
+  static std::string chapterSuffix();
+  // Stores the player position under "PlayerX/Y/Z" + suffix.
+  void savePositionAs(const std::string& suffix);
+  // Under a white fade-out: hides the overworld view and stops the mover.
+  void leaveOverworld();
+  // Shows the arena and spawns the backdrop of currentBiome.
+  void showArena();
+  // Black, hold 1 s, hide the guide line (and the battle text), fade in, hold 1 s.
+  engine::Seq blackOut(bool hideBattleText);
+  // Gives the enemy its turn against the creature now in battle.
+  void enemyTurn(int seconds);
 };
 
