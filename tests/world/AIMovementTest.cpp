@@ -67,6 +67,20 @@ TEST_F(Wander, DriftingCreatureOnlyDriftsBackward) {
   EXPECT_NEAR(ai->object().eulerAngles().y, 0, 1e-3);
 }
 
+TEST_F(Wander, SceneFileSetsModeAndSpeedByName) {
+  world.registerScene("Shore", {{"objects", nlohmann::json::array({{{"name", "Drifter"},
+                                                                     {"components", nlohmann::json::array({{
+                                                                         {"class", "AIMovement"},
+                                                                         {"fields", {{"Moveable", "ForwardOnly"}, {"speed", 4}}},
+                                                                     }})}}})}});
+  world.loadScene("Shore");
+  auto* ai = world.findComponent<AIMovement>();
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(ai->Moveable, AIMovement::T::ForwardOnly);
+  frames(50);
+  EXPECT_NEAR(ai->object().position().z, -4, 1e-3);
+}
+
 TEST_F(Wander, FixedHeightCreatureKeepsItsStartHeight) {
   world.setRandom(std::make_unique<engine::GeneratorRandom>(3));
   AIMovement* ai = creature(AIMovement::T::YOnly, 1, {0, 5, 0});
