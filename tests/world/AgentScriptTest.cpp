@@ -69,7 +69,9 @@ struct Gift : ::testing::Test {
     agent->block = block;
     agent->body = body;
     assistant->show();
+    engine::Ref<engine::Object> here(assistant);
     world.frame(kFrame50);
+    if (!here.isSet()) return;  // removed at its start
     agent->M = manager;
     agent->ui = ui;
     agent->p = story;
@@ -98,10 +100,9 @@ TEST_F(Gift, BeforeTheFirstBadgeOnlyTheChallenge) {
 
 TEST_F(Gift, BadgeAlreadyWonRemovesTheAssistantAndBlock) {
   Prefs::SetInt("Badge1", 1);
+  engine::Ref<engine::Object> barrier(block);
   place();
-  engine::Ref<engine::Object> gone(assistant), barrier(block);
-  frames(1);
-  EXPECT_FALSE(gone.isSet());
+  EXPECT_EQ(world.find("Assistant"), nullptr);
   EXPECT_FALSE(barrier.isSet());
 }
 
