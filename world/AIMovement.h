@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Values.h"
 #include "engine/animation/Animator.h"
+#include "world/HeadingTurn.h"
 
 class AIMovement : public engine::Component {
   ENGINE_COMPONENT(AIMovement)
@@ -38,6 +39,11 @@ class AIMovement : public engine::Component {
   void ObstacleTurn();
 
   static void Describe(engine::ClassDef<AIMovement>& d);
+
+ private:
+  // On the object, else below it, else a new one on the object.
+  void findAnimator();
+  heading::Turns turns_;
 };
 
 ENGINE_ENUM(AIMovement::T, {{"Yes", 0}, {"No", 1}, {"YOnly", 2}, {"ForwardOnly", 3}})

@@ -1,6 +1,8 @@
 #pragma once
 // The assistant who hands over the running shoes after the first badge.
 #include "engine/Component.h"
+#include <string>
+
 #include "engine/Object.h"
 
 class Manager;
@@ -26,4 +28,11 @@ class AgentScript : public engine::Component {
   engine::Seq Gift();
 
   static void Describe(engine::ClassDef<AgentScript>& d);
+
+ private:
+  // Shows the guide line with the text (skipped without a heads-up holder).
+  void say(const std::string& line);
+  // Joystick back, mover on, joystick at rest.
+  void giveControlBack();
+  bool giving_ = false;
 };

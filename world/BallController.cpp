@@ -1,7 +1,22 @@
 #include "world/BallController.h"
 
 void BallController::ChangeBall(const std::string& t) {
-  // TODO
+  engine::Material* material = nullptr;
+  engine::Color colour;
+  if (t == "Great Capsora") {
+    material = GreatBall;
+    colour = {0, 1, 0, 1};
+  } else if (t == "Super Capsora") {
+    material = SuperBall;
+    colour = {1, 0, 0, 1};
+  } else if (t == "Extreme Capsora") {
+    material = ExtremeBall;
+    colour = {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+  } else {
+    return;
+  }
+  m->setMaterial(material);
+  l->color = colour;
 }
 
 void BallController::Describe(engine::ClassDef<BallController>& d) {

@@ -1,11 +1,14 @@
 #include "world/DestroyLocal.h"
 
+#include "engine/World.h"
+
 void DestroyLocal::Start() {
-  // TODO
+  start(Remove());
 }
 
 engine::Seq DestroyLocal::Remove() {
-  co_return;  // TODO
+  co_await engine::wait(seconds);
+  world().destroy(&object());
 }
 
 void DestroyLocal::Describe(engine::ClassDef<DestroyLocal>& d) {

@@ -1,7 +1,11 @@
 #include "world/ExplodeForce.h"
 
+#include "engine/Object.h"
+#include "engine/physics/Rigidbody.h"
+
 void ExplodeForce::Start() {
-  // TODO
+  if (auto* body = getComponent<engine::Rigidbody>())
+    body->addExplosionForce(power, object().position(), radius, 3.0f, engine::ForceMode::Force);
 }
 
 void ExplodeForce::Describe(engine::ClassDef<ExplodeForce>& d) {

@@ -1,7 +1,11 @@
 #include "world/FPS.h"
 
+#include "engine/Values.h"
+#include "engine/World.h"
+
 void FPS::Update() {
-  // TODO
+  deltaTime += (world().frameTime() - deltaTime) * 0.1f;
+  if (t.isSet()) t->text = engine::formatFloat(deltaTime);
 }
 
 void FPS::Describe(engine::ClassDef<FPS>& d) {

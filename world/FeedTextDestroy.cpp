@@ -1,11 +1,11 @@
 #include "world/FeedTextDestroy.h"
 
 void FeedTextDestroy::Start() {
-  // TODO
+  start(Wait());
 }
 
 engine::Seq FeedTextDestroy::Wait() {
-  co_return;  // TODO
+  co_await engine::wait(seconds - 1);
 }
 
 void FeedTextDestroy::Describe(engine::ClassDef<FeedTextDestroy>& d) {

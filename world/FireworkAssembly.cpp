@@ -1,11 +1,47 @@
 #include "world/FireworkAssembly.h"
 
+#include "engine/World.h"
+
+namespace {
+
+void setShown(const engine::Ref<engine::Object>& o, bool shown) {
+  if (o.isSet()) o->setShown(shown);
+}
+
+}  // namespace
+
 void FireworkAssembly::Start() {
-  // TODO
+  fireworks.clear();
+  for (engine::Object* child : object().children()) fireworks.emplace_back(child);
+  for (auto& f : fireworks) setShown(f, false);
+  if (fireworks.size() < 3) {
+    world().log().error("FireworkAssembly on " + object().path() + ": needs three or more children, has " +
+                        std::to_string(fireworks.size()) + "; no show");
+    return;
+  }
+  start(Show());
 }
 
 engine::Seq FireworkAssembly::Show() {
-  co_return;  // TODO
+  const int n = static_cast<int>(fireworks.size());
+  for (;;) {
+    int a = world().random().rangeInt(0, n);
+    int b = world().random().rangeInt(0, n);
+    while (b == a) b = world().random().rangeInt(0, n);
+    int c = world().random().rangeInt(0, n);
+    while (c == a || c == b) c = world().random().rangeInt(0, n);
+    const int picks[3] = {a, b, c};
+    for (int i : picks) {
+      setShown(fireworks[i], true);
+      co_await engine::wait(1.5f);
+    }
+    setShown(fireworks[a], false);
+    co_await engine::wait(1.5f);
+    setShown(fireworks[b], false);
+    co_await engine::wait(1.5f);
+    setShown(fireworks[c], false);
+    co_await engine::nextFrame();
+  }
 }
 
 void FireworkAssembly::Describe(engine::ClassDef<FireworkAssembly>& d) {

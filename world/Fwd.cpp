@@ -1,7 +1,24 @@
 #include "world/Fwd.h"
 
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace {
+
+engine::Vec3 direction(Fwd::Aziz z) {
+  switch (z) {
+    case Fwd::Aziz::forward: return {0, 0, 1};
+    case Fwd::Aziz::back: return {0, 0, -1};
+    case Fwd::Aziz::right: return {1, 0, 0};
+    case Fwd::Aziz::left: return {-1, 0, 0};
+  }
+  return {0, 0, 0};
+}
+
+}  // namespace
+
 void Fwd::FixedUpdate() {
-  // TODO
+  object().translate(direction(Z) * (speed * world().frameTime()), true);
 }
 
 void Fwd::Describe(engine::ClassDef<Fwd>& d) {

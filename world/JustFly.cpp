@@ -1,7 +1,11 @@
 #include "world/JustFly.h"
 
+#include "engine/Object.h"
+#include "engine/animation/Animator.h"
+
 void JustFly::Start() {
-  // TODO
+  engine::Ref<engine::Animator> anim(getComponent<engine::Animator>());
+  anim->SetBool("Fly", true);
 }
 
 void JustFly::Describe(engine::ClassDef<JustFly>& d) {

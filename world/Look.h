@@ -13,5 +13,11 @@ class Look : public engine::Component {
   // Faces the target at its own height.
   void Update() override;
 
+  // Turns `self` about the vertical axis toward the target's x and z.
+  static void faceAtOwnHeight(engine::Object& self, const engine::Object& target);
+  // The target, or the object tagged "Player" when unset.
+  static engine::Ref<engine::Object> targetOrPlayer(const engine::Ref<engine::Object>& target,
+                                                    engine::World& world);
+
   static void Describe(engine::ClassDef<Look>& d);
 };

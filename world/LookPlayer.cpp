@@ -1,15 +1,22 @@
 #include "world/LookPlayer.h"
 
-void LookPlayer::Start() {
-  // TODO
-}
+#include "engine/World.h"
 
-void LookPlayer::FixedUpdate() {
-  // TODO
+void LookPlayer::Start() {
+  start(Begin());
 }
 
 engine::Seq LookPlayer::Begin() {
-  co_return;  // TODO
+  t = world().findWithTag("Player");
+  tt = &object();
+  co_await engine::wait(1.0f);
+  look = true;
+}
+
+void LookPlayer::FixedUpdate() {
+  if (!look || !t.isSet()) return;
+  engine::Object& o = object();
+  if (glm::distance(o.position(), t->position()) < 10.0f) o.lookAt(t->position());
 }
 
 void LookPlayer::Describe(engine::ClassDef<LookPlayer>& d) {

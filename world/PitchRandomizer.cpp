@@ -1,11 +1,14 @@
 #include "world/PitchRandomizer.h"
 
+#include "engine/World.h"
+
 void PitchRandomizer::Awake() {
-  // TODO
+  a = getComponent<engine::AudioSource>();
 }
 
 void PitchRandomizer::OnEnable() {
-  // TODO
+  a->pitch = world().random().rangeFloat(0.5f, 1.5f);
+  a->setVolume(world().random().rangeFloat(0.25f, 0.4f));
 }
 
 void PitchRandomizer::Describe(engine::ClassDef<PitchRandomizer>& d) {

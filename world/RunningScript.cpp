@@ -1,15 +1,23 @@
 #include "world/RunningScript.h"
 
-void RunningScript::Start() {
-  // TODO
-}
+#include "engine/World.h"
 
-void RunningScript::FixedUpdate() {
-  // TODO
+void RunningScript::Start() {
+  t = &object();
+  start(Cycle());
 }
 
 engine::Seq RunningScript::Cycle() {
-  co_return;  // TODO
+  for (;;) {
+    co_await engine::wait(seconds);
+    if (Turn == T::Right) t->rotate(engine::Vec3(0, 90, 0), true);
+    if (Turn == T::Left) t->rotate(engine::Vec3(0, -90, 0), true);
+  }
+}
+
+void RunningScript::FixedUpdate() {
+  engine::Object& o = object();
+  o.setPosition(o.position() + o.forward() * (forwardSpeed * world().frameTime()));
 }
 
 void RunningScript::Describe(engine::ClassDef<RunningScript>& d) {

@@ -1,19 +1,27 @@
 #include "world/TurnAround.h"
 
+#include "engine/World.h"
+
 void TurnAround::OnEnable() {
-  // TODO
+  start(Cycle());
 }
 
 void TurnAround::Turn() {
-  // TODO
+  heading::turnAway(object(), world().random());
+  start(Cycle());
 }
 
 engine::Seq TurnAround::Cycle() {
-  co_return;  // TODO
+  for (;;) {
+    int s = world().random().rangeInt(3, 10);
+    co_await engine::wait(static_cast<float>(s));
+    int k = world().random().rangeInt(0, 6);
+    turns_.begin(*this, TurnToward(heading::goal(k, object().eulerAngles().y)));
+  }
 }
 
-engine::Seq TurnAround::TurnToward(float heading) {
-  co_return;  // TODO
+engine::Seq TurnAround::TurnToward(float goal) {
+  co_await heading::easeToward(engine::Ref<engine::Object>(&object()), goal);
 }
 
 void TurnAround::Describe(engine::ClassDef<TurnAround>& d) {

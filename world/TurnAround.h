@@ -1,6 +1,7 @@
 #pragma once
 // A creature that turns in place at random.
 #include "engine/Component.h"
+#include "world/HeadingTurn.h"
 
 class TurnAround : public engine::Component {
   ENGINE_COMPONENT(TurnAround)
@@ -15,4 +16,7 @@ class TurnAround : public engine::Component {
   engine::Seq TurnToward(float heading);
 
   static void Describe(engine::ClassDef<TurnAround>& d);
+
+ private:
+  heading::Turns turns_;
 };

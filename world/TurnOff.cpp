@@ -1,11 +1,14 @@
 #include "world/TurnOff.h"
 
+#include "engine/Object.h"
+
 void TurnOff::OnEnable() {
-  // TODO
+  start(HideLater());
 }
 
 engine::Seq TurnOff::HideLater() {
-  co_return;  // TODO
+  co_await engine::wait(seconds);
+  object().hide();
 }
 
 void TurnOff::Describe(engine::ClassDef<TurnOff>& d) {

@@ -1,11 +1,13 @@
 #include "world/TurnOffOn.h"
 
 void TurnOffOn::Start() {
-  // TODO
+  start(Swap());
 }
 
 engine::Seq TurnOffOn::Swap() {
-  co_return;  // TODO
+  co_await engine::wait(seconds);
+  if (TurnOn.isSet()) TurnOn->show();
+  if (TurnOff.isSet()) TurnOff->hide();
 }
 
 void TurnOffOn::Describe(engine::ClassDef<TurnOffOn>& d) {

@@ -1,19 +1,29 @@
 #include "world/VashtorMove.h"
 
-void VashtorMove::OnEnable() {
-  // TODO
-}
+#include "engine/Object.h"
+#include "engine/World.h"
 
-void VashtorMove::FixedUpdate() {
-  // TODO
+void VashtorMove::OnEnable() {
+  callLater("TurnStep", 3.0f);
 }
 
 void VashtorMove::TurnStep() {
-  // TODO
+  VBGH -= 90.0f;
+  dir = VBGH;
+  b = true;
+  callLater("XXXV", 2.0f);
+  callLater("TurnStep", 5.0f);
 }
 
 void VashtorMove::XXXV() {
-  // TODO
+  b = false;
+}
+
+void VashtorMove::FixedUpdate() {
+  const float dt = world().frameTime();
+  engine::Object& o = object();
+  o.translate(engine::Vec3(0, 0, 1) * (speed * dt), true);
+  if (b) o.setRotation(engine::slerp(o.rotation(), engine::eulerToQuat(engine::Vec3(0, dir, 0)), dt));
 }
 
 void VashtorMove::Describe(engine::ClassDef<VashtorMove>& d) {

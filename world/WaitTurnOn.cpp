@@ -1,11 +1,13 @@
 #include "world/WaitTurnOn.h"
 
 void WaitTurnOn::Start() {
-  // TODO
+  start(TurnOnLater());
 }
 
 engine::Seq WaitTurnOn::TurnOnLater() {
-  co_return;  // TODO
+  co_await engine::wait(secs);
+  for (auto& o : GOs)
+    if (o.isSet()) o->show();
 }
 
 void WaitTurnOn::Describe(engine::ClassDef<WaitTurnOn>& d) {

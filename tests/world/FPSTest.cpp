@@ -1,0 +1,39 @@
+// The smoothed frame time and its readout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/World.h"
+#include "engine/ui/Widgets.h"
+#include "world/FPS.h"
+
+namespace {
+
+constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+
+TEST(FPS, ApproachesTheFrameTimeByATenthEachFrame) {
+  engine::World world;
+  engine::Object* o = world.createObject("Fps");
+  auto* text = o->addComponent<engine::Text>();
+  auto* fps = o->addComponent<FPS>();
+  fps->t = text;
+  world.frame(kFrame50);
+  EXPECT_FLOAT_EQ(fps->deltaTime, 0.002f);
+  EXPECT_EQ(text->text, "0.002");
+  world.frame(kFrame50);
+  EXPECT_FLOAT_EQ(fps->deltaTime, 0.0038f);
+  EXPECT_EQ(text->text, "0.0038");
+  for (int i = 0; i < 48; ++i) world.frame(kFrame50);
+  EXPECT_NEAR(fps->deltaTime, 0.02 * (1 - std::pow(0.9, 50)), 1e-6);
+  EXPECT_EQ(text->text, engine::formatFloat(fps->deltaTime));
+}
+
+TEST(FPS, WithoutATextItStillSmooths) {
+  engine::World world;
+  auto* fps = world.createObject("Fps")->addComponent<FPS>();
+  world.frame(kFrame50);
+  EXPECT_FLOAT_EQ(fps->deltaTime, 0.002f);
+  EXPECT_EQ(world.log().count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Turning in place: a random wait, a gradual turn to a drawn goal, and the
+// instant turn reached by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/World.h"
+#include "world/TurnAround.h"
+
+namespace {
+
+constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+
+TEST(TurnAround, WaitsDrawnSecondsThenTurnsToTheGoalAndTurnsAwayByName) {
+  engine::World world;
+  auto random = std::make_unique<engine::ScriptedRandom>();
+  engine::ScriptedRandom* draws = random.get();
+  random->pushInt(3);  // wait 3
+  random->pushInt(0);  // goal 90
+  random->pushInt(9);  // wait 9
+  world.setRandom(std::move(random));
+  engine::Object* o = world.createObject("Creature");
+  auto* turner = o->addComponent<TurnAround>();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) world.frame(kFrame50);
+  };
+  frames(149);
+  EXPECT_NEAR(o->eulerAngles().y, 0, 1e-4);
+  frames(2);
+  EXPECT_GT(o->eulerAngles().y, 0.5f);
+  EXPECT_LT(o->eulerAngles().y, 5.0f);  // gradual
+  frames(50 * 8);
+  EXPECT_NEAR(o->eulerAngles().y, 90, 0.5f);
+  EXPECT_EQ(draws->pending(), 0u);
+
+  draws->pushInt(1);  // away: present minus 90
+  draws->pushInt(4);  // the new cycle's wait
+  world.invoke(*turner, "Turn");
+  EXPECT_TRUE(heading::reached(o->eulerAngles().y, 0)) << o->eulerAngles().y;
+  EXPECT_EQ(draws->pending(), 0u);
+}
+
+}  // namespace

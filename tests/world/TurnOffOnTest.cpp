@@ -1,0 +1,28 @@
+// Swapping one object for another after a delay.
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "world/TurnOffOn.h"
+
+namespace {
+
+constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+
+TEST(TurnOffOn, ShowsOneAndHidesTheOtherAfterSeconds) {
+  engine::World world;
+  engine::Object* on = world.createObject("Lit", nullptr, false);
+  engine::Object* off = world.createObject("Unlit");
+  auto* s = world.createObject("Switch", nullptr, false)->addComponent<TurnOffOn>();
+  s->seconds = 1;
+  s->TurnOn = on;
+  s->TurnOff = off;
+  s->object().show();
+  for (int i = 0; i < 50; ++i) world.frame(kFrame50);
+  EXPECT_FALSE(on->shown());
+  EXPECT_TRUE(off->shown());
+  world.frame(kFrame50);
+  EXPECT_TRUE(on->shown());
+  EXPECT_FALSE(off->shown());
+}
+
+}  // namespace

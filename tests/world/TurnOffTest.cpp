@@ -1,0 +1,28 @@
+// Hiding itself a while after every enabling.
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "world/TurnOff.h"
+
+namespace {
+
+constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+
+TEST(TurnOff, HidesItsObjectSecondsAfterEachEnabling) {
+  engine::World world;
+  engine::Object* o = world.createObject("Banner", nullptr, false);
+  o->addComponent<TurnOff>()->seconds = 2;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) world.frame(kFrame50);
+  };
+  for (int round = 0; round < 2; ++round) {
+    o->show();
+    frames(99);
+    EXPECT_TRUE(o->shown()) << round;
+    frames(1);
+    EXPECT_FALSE(o->shown()) << round;
+    frames(200);
+  }
+}
+
+}  // namespace

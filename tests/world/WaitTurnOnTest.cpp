@@ -1,0 +1,29 @@
+// Showing a group of objects after a delay.
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "world/WaitTurnOn.h"
+
+namespace {
+
+constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+
+TEST(WaitTurnOn, ShowsEveryObjectAfterSecsSkippingRemovedOnes) {
+  engine::World world;
+  engine::Object* a = world.createObject("A", nullptr, false);
+  engine::Object* b = world.createObject("B", nullptr, false);
+  engine::Object* gone = world.createObject("Gone", nullptr, false);
+  auto* w = world.createObject("Timer", nullptr, false)->addComponent<WaitTurnOn>();
+  w->secs = 0.5f;
+  w->GOs = {a, gone, b};
+  w->object().show();
+  world.destroy(gone);
+  for (int i = 0; i < 25; ++i) world.frame(kFrame50);
+  EXPECT_FALSE(a->shown());
+  world.frame(kFrame50);
+  EXPECT_TRUE(a->shown());
+  EXPECT_TRUE(b->shown());
+  EXPECT_EQ(world.log().count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
