@@ -1,8 +1,8 @@
 #include "world/Audio_Story.h"
 
-void Audio_Story::Awake() {
-  // TODO
-}
+#include "engine/World.h"
+
+void Audio_Story::Awake() { world().keep(&object()); }
 
 void Audio_Story::Describe(engine::ClassDef<Audio_Story>& d) {
   d.field("TessombTown", &Audio_Story::TessombTown)

@@ -1,36 +1,52 @@
 #include "world/CanvasHolder.h"
 
+#include "engine/World.h"
+#include "world/Player_Story.h"
+#include "world/UIHolder.h"
+
 void CanvasHolder::Awake() {
-  // TODO
+  P = world().findComponent<Player_Story>();
+  ui = getComponent<UIHolder>();
 }
 
 void CanvasHolder::Update() {
-  // TODO
+  // Nothing to track without a story hub.
+  if (!P) return;
+  float repelTime = P->RepelTime;
+  if (RepelStatus && RepelStatus->shownInHierarchy() && RepelBar && RepelBar->fillAmount() != repelTime) {
+    // A zero full duration shows a full bar while a repel runs, never a NaN fill.
+    RepelBar->setFillAmount(maxRepelTime > 0 ? repelTime / maxRepelTime : (repelTime > 0 ? 1.0f : 0.0f));
+  }
+  if (repelTime > 0) {
+    repel = true;
+    return;
+  }
+  if (!repel) return;
+  repel = false;
+  if (auto* anim = RepelStatus->getComponent<engine::Animator>()) anim->PlayFromStart("RepelOut");
+  start(RepelOff());
 }
 
 engine::Seq CanvasHolder::RepelOff() {
-  co_return;  // TODO
+  co_await engine::wait(1);
+  RepelStatus->hide();
 }
 
 void CanvasHolder::BadgePanelToggle() {
-  // TODO
+  BadgePanel->Play(h == 0 ? "BadgeOpen" : "BadgeClose");
+  h = h == 0 ? 1 : 0;
 }
 
 void CanvasHolder::QuorvetPanelToggle() {
-  // TODO
+  QuorvetPanel->Play(g == 0 ? "PPOpen" : "PPClose");
+  g = g == 0 ? 1 : 0;
 }
 
-void CanvasHolder::CheckInventory() {
-  // TODO
-}
+void CanvasHolder::CheckInventory() {}
 
-void CanvasHolder::BuyBike() {
-  // TODO
-}
+void CanvasHolder::BuyBike() {}
 
-void CanvasHolder::UseRepel(int i) {
-  // TODO
-}
+void CanvasHolder::UseRepel(int) {}
 
 void CanvasHolder::Describe(engine::ClassDef<CanvasHolder>& d) {
   d.field("Invetory", &CanvasHolder::Invetory)

@@ -1,6 +1,8 @@
 #pragma once
 // A chapter exit: stores the chapter entered and hands its scene name to
 // the loading screen. Off for the first 3 seconds of the scene.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +18,11 @@ class EndScene : public engine::Component {
   // Object carrying the loading screen.
   engine::Ref<engine::Object> LoadGO;
   engine::Ref<engine::BoxCollider> bxc;
+  // The scene name the last exit handed on ("" before any).
+  std::string nextScene;
+
+  // "Outside", "Outside2", "Outside3", "Outside4" for chapters 1 to 4; "" otherwise.
+  static std::string SceneFor(int level);
 
   // Finds the UIHolder; switches its own box off for 3 seconds.
   void Awake() override;

@@ -38,4 +38,8 @@ class FPSControllerNEW : public engine::Component {
   void Jump();
 
   static void Describe(engine::ClassDef<FPSControllerNEW>& d);
+
+ private:
+  // The animator's "walk" and "idle" flags; nothing without an animator.
+  void setWalk(bool walk, bool idle);
 };

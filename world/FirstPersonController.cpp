@@ -1,43 +1,71 @@
 #include "world/FirstPersonController.h"
 
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "world/JoystickWalk.h"
+
 void FirstPersonController::Awake() {
-  // TODO
+  myTransform = &object();
+  myRigidbody = getComponent<engine::Rigidbody>();
+  rc = getComponent<engine::LookController>();
+  running = false;
+  // The player walks through the water object's box.
+  if (engine::Object* water = world().find("Water")) {
+    auto* box = water->getComponent<engine::BoxCollider>();
+    auto* capsule = getComponent<engine::CapsuleCollider>();
+    if (box && capsule) engine::Physics::ignoreCollision(world(), box, capsule);
+  }
 }
 
-void FirstPersonController::OnEnable() {
-  // TODO
+void FirstPersonController::OnEnable() { canWalk = true; }
+
+void FirstPersonController::setWalking(bool walking) {
+  if (!anim) return;
+  anim->SetBool("Idle", !walking);
+  anim->SetBool("Walk", walking);
 }
 
 void FirstPersonController::FixedUpdate() {
-  // TODO
+  engine::Vec2 axes = joystickwalk::read(world(), moveJoystickName);
+  if (joystickwalk::atRest(axes)) {
+    setWalking(false);
+    return;
+  }
+  if (!canWalk) return;
+  setWalking(true);
+  joystickwalk::step(object(), axes, Speed);
 }
 
 void FirstPersonController::OnCollisionEnter(engine::Collision& collision) {
-  // TODO
+  if (collision.gameObject && collision.gameObject->compareTag("Ground")) isGrounded = true;
 }
 
 void FirstPersonController::OnCollisionExit(engine::Collision& collision) {
-  // TODO
+  if (collision.gameObject && collision.gameObject->compareTag("Ground")) isGrounded = false;
 }
 
 void FirstPersonController::Stop() {
-  // TODO
+  canWalk = false;
+  setWalking(false);
+  setEnabled(false);
 }
 
 void FirstPersonController::Run() {
-  // TODO
+  running = !running;
+  Speed = running ? 0.2f : 0.11f;
 }
 
-void FirstPersonController::Bike() {
-  // TODO
-}
+void FirstPersonController::Bike() { running = false; }
 
-void FirstPersonController::OnSliderChange(float value) {
-  // TODO
-}
+void FirstPersonController::OnSliderChange(float value) { rc->rotationSpeed = value; }
 
 void FirstPersonController::PlayerJump() {
-  // TODO
+  if (!isGrounded) return;
+  world().log().info("jump");
+  myRigidbody->setVelocity(engine::Vec3(0, jumpHeight, 0));
 }
 
 void FirstPersonController::Describe(engine::ClassDef<FirstPersonController>& d) {

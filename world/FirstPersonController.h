@@ -48,4 +48,8 @@ class FirstPersonController : public engine::Component {
   void PlayerJump();
 
   static void Describe(engine::ClassDef<FirstPersonController>& d);
+
+ private:
+  // The animator's "Walk" and "Idle" flags; nothing without an animator.
+  void setWalking(bool walking);
 };

@@ -1,7 +1,9 @@
 #include "world/InstantTransport.h"
 
+#include "world/Arrival.h"
+
 void InstantTransport::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (arrival::isPlayer(other)) other.object().setPosition(spot);
 }
 
 void InstantTransport::Describe(engine::ClassDef<InstantTransport>& d) {

@@ -58,17 +58,7 @@ engine::Seq Manager::LeaveW() {
   co_return;  // TODO
 }
 
-void Manager::OpenEvoPanel() {
-  // TODO
-}
-
-void Manager::CheckEvolution(int slot) {
-  // TODO
-}
-
-engine::Seq Manager::Evolve(std::string QVT, int slot) {
-  co_return;  // TODO
-}
+// OpenEvoPanel, CheckEvolution and Evolve: world/ManagerEvolution.cpp.
 
 void Manager::MusicChecker() {
   // TODO

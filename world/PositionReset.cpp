@@ -1,7 +1,17 @@
 #include "world/PositionReset.h"
 
+#include "engine/World.h"
+#include "world/Arrival.h"
+#include "world/Manager.h"
+
 void PositionReset::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (!arrival::isPlayer(other)) return;
+  if (option == Option::None) {
+    other.object().setPosition(ResetVector);
+    return;
+  }
+  engine::Ref<Manager> m = world().findComponent<Manager>();
+  other.object().setPosition(m->CenterReturnSpot->position());
 }
 
 void PositionReset::Describe(engine::ClassDef<PositionReset>& d) {

@@ -57,4 +57,8 @@ class TestPlayer : public engine::Component {
   void Buy(int i);
 
   static void Describe(engine::ClassDef<TestPlayer>& d);
+
+ private:
+  // Spawns the resource at the test spawn point; a missing one is warned.
+  void spawnResource(const std::string& path);
 };

@@ -1,12 +1,13 @@
 #include "world/Transport.h"
 
+#include "creatures/Prefs.h"
+
 void Transport::Awake() {
-  // TODO
+  s = Prefs::GetString("Spot");
+  if (s.empty()) Prefs::SetString("Spot", "OrlaneMart");
 }
 
-void Transport::OnTriggerEnter(engine::Collider& other) {
-  // TODO
-}
+void Transport::OnTriggerEnter(engine::Collider&) {}
 
 void Transport::Describe(engine::ClassDef<Transport>& d) {
   d.field("GoToDestination", &Transport::GoToDestination)

@@ -1,12 +1,16 @@
 #include "world/UIHolder.h"
 
+#include "engine/World.h"
+#include "world/Player_Story.h"
+
 void UIHolder::SwitchQuorvet(const std::string& slot) {
-  // TODO
+  // The crafting scene has no story hub to switch.
+  if (world().activeSceneName() == "Zemblor") return;
+  engine::Ref<Player_Story> hub = world().findComponent<Player_Story>();
+  hub->SwitchQuorvet(slot);
 }
 
-void UIHolder::UpdateMarketScreen() {
-  // TODO
-}
+void UIHolder::UpdateMarketScreen() {}
 
 void UIHolder::Describe(engine::ClassDef<UIHolder>& d) {
   d.field("blk", &UIHolder::blk)

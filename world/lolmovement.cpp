@@ -1,11 +1,13 @@
 #include "world/lolmovement.h"
 
-void lolmovement::Awake() {
-  // TODO
-}
+#include "engine/World.h"
+#include "world/JoystickWalk.h"
+
+void lolmovement::Awake() { myTransform = &object(); }
 
 void lolmovement::FixedUpdate() {
-  // TODO
+  engine::Vec2 axes = joystickwalk::read(world(), "Movement");
+  if (!joystickwalk::atRest(axes)) joystickwalk::step(object(), axes, Speed);
 }
 
 void lolmovement::Describe(engine::ClassDef<lolmovement>& d) {

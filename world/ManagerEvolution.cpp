@@ -1,0 +1,86 @@
+// The evolution panel of the story manager: opening it, its six evolve
+// buttons and the evolution sequence.
+#include "creatures/EncryptedPrefs.h"
+#include "engine/World.h"
+#include "screens/PanelSync.h"
+#include "world/Arrival.h"
+#include "world/EvolutionTable.h"
+#include "world/FirstPersonController.h"
+#include "world/Manager.h"
+#include "world/Player_Story.h"
+#include "world/UIHolder.h"
+
+namespace {
+
+std::string& slotSpecies(Player_Story& hub, int slot) {
+  std::string* slots[] = {&hub.Slot1, &hub.Slot2, &hub.Slot3, &hub.Slot4, &hub.Slot5, &hub.Slot6};
+  return *slots[slot - 1];
+}
+
+engine::Button& evolveButton(UIHolder& ui, int slot) {
+  const engine::Ref<engine::Button>* buttons[] = {&ui.evolveBttn1, &ui.evolveBttn2, &ui.evolveBttn3,
+                                                  &ui.evolveBttn4, &ui.evolveBttn5, &ui.evolveBttn6};
+  return **buttons[slot - 1];
+}
+
+engine::Image& partyPicture(PanelSync& ps, int slot) {
+  const engine::Ref<engine::Image>* images[] = {&ps.I1, &ps.I2, &ps.I3, &ps.I4, &ps.I5, &ps.I6};
+  return **images[slot - 1];
+}
+
+std::string levelKey(const std::string& species) { return species + "Level"; }
+
+}  // namespace
+
+void Manager::OpenEvoPanel() {
+  ui->evoPanel->show();
+  ui->regScreen->hide();
+  LJoystick->hide();
+  for (int n = 1; n <= 6; ++n) {
+    const std::string& species = slotSpecies(*p, n);
+    const evolution::Rule* rule = species.empty() ? nullptr : evolution::find(species, n);
+    // A species this slot's button does not know leaves the button as it was.
+    if (!species.empty() && !rule) continue;
+    engine::Button& button = evolveButton(*ui, n);
+    engine::Image& picture = partyPicture(*ps, n);
+    button.image->sprite = picture.sprite;
+    bool ready = rule && rule->level > 0 && EncryptedPrefs::GetInt(levelKey(species)) >= rule->level;
+    button.interactable = ready;
+    if (ready && (rule->retargets & (1u << (n - 1)))) button.targetGraphic = &picture;
+  }
+}
+
+void Manager::CheckEvolution(int slot) {
+  if (slot < 1 || slot > 6) return;
+  start(Evolve(evolution::successor(slotSpecies(*p, slot)), slot));
+}
+
+engine::Seq Manager::Evolve(std::string QVT, int slot) {
+  if (slot < 1 || slot > 6) {
+    world().log().error(displayName() + ": Evolve for party slot " + engine::formatInt(slot) +
+                        ", not 1 to 6");
+    co_return;
+  }
+  ui->evoPanel->hide();
+  LJoystick->hide();
+  ui->blk->crossFadeAlpha(1, 1);
+  co_await engine::wait(7);
+
+  int level = EncryptedPrefs::GetInt(levelKey(slotSpecies(*p, slot)));
+  p->RecieveQuorvet(slot, QVT);
+  EncryptedPrefs::SetInt(levelKey(QVT), level);
+  p->currentQuorvet = QVT;
+  ui->blk->crossFadeAlpha(0, 1);
+  co_await engine::wait(1);
+
+  ui->GuiderText->object().show();
+  ui->GuiderText->text = "Your Zandrel evolved! Come Again!";
+  co_await engine::wait(2);
+
+  ui->GuiderText->object().hide();
+  LJoystick->show();
+  p->FP->setEnabled(true);
+  p->UJ->reset();
+  arrival::centreJoystick(*p->UJ, true);
+  ui->regScreen->show();
+}
