@@ -6,6 +6,8 @@
 // Side numbers: 1 is the player's creature, 2 the enemy.
 #include <string>
 
+#include "battle/DamageRule.h"
+#include "battle/MoveTable.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
 #include "engine/Component.h"
@@ -85,4 +87,17 @@ class Executer : public engine::Component {
   void ChangeEnemyAnimation(engine::Animator* animator, engine::Object* creature);
 
   static void Describe(engine::ClassDef<Executer>& d);
+
+ private:
+  // The side's row of the move table: power and element, sound, then the
+  // show (or the escape); an unlisted name does nothing.
+  void applyRow(BattleSide side, const std::string& move);
+  // Inputs of the player's hit on the enemy, and of the enemy's on the player's creature.
+  HitStats playerHit() const;
+  HitStats enemyHit() const;
+  // Adds the fainted enemy's experience to the record and the bar, and shows it.
+  float awardExperience();
+  void hideXPText();
+  // Starts one of the hub's battle sequences by name ("Ran", "Lost", "TrainerDefeat").
+  void hub(const char* sequence);
 };

@@ -1,54 +1,327 @@
 #include "battle/MoveList_Story.h"
 
+#include <array>
+#include <string_view>
+
 #include "battle/BattlePanel_Story.h"
+#include "battle/Bishax.h"
+#include "battle/Boxabi.h"
+#include "battle/Dreltal.h"
+#include "battle/Drerke.h"
+#include "battle/Droltax.h"
+#include "battle/Drozembom.h"
 #include "battle/Executer.h"
+#include "battle/ExperienceYield.h"
+#include "battle/Flollun.h"
+#include "battle/Foshamosh.h"
+#include "battle/Gribak.h"
 #include "battle/HealthBar.h"
+#include "battle/Kondi.h"
+#include "battle/Kriri.h"
+#include "battle/Mindomin.h"
+#include "battle/Plisigox.h"
+#include "battle/Ploso.h"
+#include "battle/Poxor.h"
+#include "battle/Quoshom.h"
+#include "battle/Rizim.h"
+#include "battle/Sirroden.h"
+#include "battle/Snalir.h"
+#include "battle/Thundok.h"
 #include "battle/Trainer.h"
+#include "battle/Trarni.h"
+#include "battle/Trasix.h"
+#include "battle/Trivish.h"
+#include "battle/Vimbolta.h"
+#include "battle/Zadeshish.h"
+#include "battle/Zazok.h"
+#include "battle/Zivash.h"
+#include "battle/Zoram.h"
+#include "creatures/CurrentHealth.h"
+#include "creatures/QuorvetStats.h"
+#include "engine/World.h"
+#include "world/Player_Story.h"
+
+namespace {
+
+// Four move slots to fill, in order.
+struct SlotRefs {
+  std::string* s[4];
+};
+
+using SlotCopy = void (*)(SlotRefs);
+
+template <class Species>
+void copyClassSlots(SlotRefs out) {
+  *out.s[0] = Species::Move1();
+  *out.s[1] = Species::Move2();
+  *out.s[2] = Species::Move3();
+  *out.s[3] = Species::Move4();
+}
+
+// "Trasix" on the player's side: its first two moves only.
+void copyTrasixPair(SlotRefs out) {
+  *out.s[0] = Trasix::Move1();
+  *out.s[1] = Trasix::Move2();
+  out.s[2]->clear();
+  out.s[3]->clear();
+}
+
+struct ClassCopy {
+  std::string_view species;
+  SlotCopy copy;
+};
+
+struct FixedList {
+  std::string_view species;
+  std::array<std::string_view, 4> moves;
+};
+
+const ClassCopy kPlayerCopies[] = {
+    {"Trarni", &copyClassSlots<Trarni>},       {"Thundok", &copyClassSlots<Thundok>},
+    {"Zadeshish", &copyClassSlots<Zadeshish>}, {"Ploso", &copyClassSlots<Ploso>},
+    {"Flollun", &copyClassSlots<Flollun>},     {"Gribak", &copyClassSlots<Gribak>},
+    {"Mindomin", &copyClassSlots<Mindomin>},   {"Foshamosh", &copyClassSlots<Foshamosh>},
+    {"Quoshom", &copyClassSlots<Quoshom>},     {"Drerke", &copyClassSlots<Drerke>},
+    {"Bishax", &copyClassSlots<Bishax>},       {"Rizim", &copyClassSlots<Rizim>},
+    {"Kriri", &copyClassSlots<Kriri>},         {"Zoram", &copyClassSlots<Zoram>},
+    {"Sirroden", &copyClassSlots<Sirroden>},   {"Dreltal", &copyClassSlots<Dreltal>},
+    {"Zazok", &copyClassSlots<Zazok>},         {"Snalir", &copyClassSlots<Snalir>},
+    {"Zivash", &copyClassSlots<Zivash>},       {"Boxabi", &copyClassSlots<Boxabi>},
+    {"Drozembom", &copyClassSlots<Drozembom>}, {"Plisigox", &copyClassSlots<Plisigox>},
+    {"Poxor", &copyClassSlots<Poxor>},         {"Droltax", &copyClassSlots<Droltax>},
+    {"Vimbolta", &copyClassSlots<Vimbolta>},   {"Kondi", &copyClassSlots<Kondi>},
+    {"Trivish", &copyClassSlots<Trivish>},     {"Trasix", &copyTrasixPair},
+};
+
+const FixedList kPlayerLists[] = {
+    {"Jazom", {"Lick", "Night Shade", "", ""}},
+    {"Quoxim", {"Tackle", "Water Gun", "", ""}},
+    {"Hornex", {"Headbutt", "Bone Club", "", ""}},
+    {"Sizam", {"Low Kick", "Karate Chop", "", ""}},
+    {"Quastomban", {"Attack", "Confusion", "", ""}},
+    {"Flunol", {"Scratch", "Bite", "", ""}},
+    {"Plambiko", {"Take Down", "Ember", "Bite", ""}},
+    {"Skonden", {"Acid", "Sludge", "Poison Gas", ""}},
+    {"Quarox", {"Tackle", "", "", ""}},
+    {"Fluzan", {"Tackle", "", "", ""}},
+    {"Vembath", {"Tackle", "", "", ""}},
+    {"Gikis", {"Tackle", "", "", ""}},
+    {"Mostil", {"Tackle", "", "", ""}},
+};
+
+const ClassCopy kEnemyCopies[] = {
+    {"Trarni", &copyClassSlots<Trarni>},       {"Thundok", &copyClassSlots<Thundok>},
+    {"Zadeshish", &copyClassSlots<Zadeshish>}, {"Ploso", &copyClassSlots<Ploso>},
+    {"Flollun", &copyClassSlots<Flollun>},     {"Gribak", &copyClassSlots<Gribak>},
+    {"Mindomin", &copyClassSlots<Mindomin>},   {"Foshamosh", &copyClassSlots<Foshamosh>},
+    {"Quoshom", &copyClassSlots<Quoshom>},     {"Drerke", &copyClassSlots<Drerke>},
+    {"Trasix", &copyClassSlots<Trasix>},       {"Bishax", &copyClassSlots<Bishax>},
+    {"Rizim", &copyClassSlots<Rizim>},         {"Kriri", &copyClassSlots<Kriri>},
+    {"Zoram", &copyClassSlots<Zoram>},         {"Dreltal", &copyClassSlots<Dreltal>},
+    {"Zazok", &copyClassSlots<Zazok>},         {"Snalir", &copyClassSlots<Snalir>},
+    {"Zivash", &copyClassSlots<Zivash>},       {"Drozembom", &copyClassSlots<Drozembom>},
+    {"Plisigox", &copyClassSlots<Plisigox>},   {"Poxor", &copyClassSlots<Poxor>},
+    {"Vimbolta", &copyClassSlots<Vimbolta>},   {"Kondi", &copyClassSlots<Kondi>},
+    {"Trivish", &copyClassSlots<Trivish>},
+};
+
+const FixedList kEnemyLists[] = {
+    {"Quarox", {"Tackle", "", "", ""}},
+    {"Gikis", {"Tackle", "", "", ""}},
+    {"Fluzan", {"Tackle", "", "", ""}},
+    {"Mostil", {"Tackle", "", "", ""}},
+    {"Vembath", {"Tackle", "", "", ""}},
+    {"Sirroden", {"Scratch", "", "", ""}},
+    {"Hornex", {"Headbutt", "Bone Club", "", ""}},
+    {"Quastomban", {"Attack", "Confusion", "", ""}},
+    {"Jazom", {"Lick", "Night Shade", "", ""}},
+    {"Skonden", {"Poison Gas", "Acid", "Sludge", ""}},
+    {"Plambiko", {"Take Down", "Bite", "Ember", ""}},
+    {"Fadik", {"Water Gun", "Bubble", "Attack", ""}},
+    {"Droltax", {"Attack", "Razor Leaf", "Vine Whip", "Tackle"}},
+    {"Boxabi", {"Tackle", "Pound", "", ""}},
+    {"Sizam", {"Low Kick", "Karate Chop", "", ""}},
+    {"Flunol", {"Scratch", "Bite", "Tackle", ""}},
+    {"Faba", {"Absorb", "Acid", "", ""}},
+    {"Skilak", {"Attack", "Bubble", "Water Gun", ""}},
+    {"Quoxim", {"Tackle", "Water Gun", "", ""}},
+    {"Fandun", {"Shock Charge", "Attack", "Tackle", "Swift"}},
+};
+
+// Fills the slots by species from a side's two tables; an unlisted species
+// leaves them as they are.
+template <size_t NC, size_t NL>
+void fillSlots(const std::string& species, const ClassCopy (&copies)[NC], const FixedList (&lists)[NL],
+               SlotRefs out) {
+  for (const ClassCopy& c : copies)
+    if (c.species == species) return c.copy(out);
+  for (const FixedList& l : lists) {
+    if (l.species != species) continue;
+    for (size_t i = 0; i < 4; ++i) *out.s[i] = std::string(l.moves[i]);
+    return;
+  }
+}
+
+// The trainer's creature names and levels by slot (index 0 is slot 1).
+std::array<const std::string*, 6> trainerSlots(const Trainer& t) {
+  return {&t.EnemySlot1, &t.EnemySlot2, &t.EnemySlot3, &t.EnemySlot4, &t.EnemySlot5, &t.EnemySlot6};
+}
+
+}  // namespace
 
 void MoveList_Story::Start() {
-  // TODO
+  E.reset(getComponent<Executer>());
+  p.reset(world().findComponent<Player_Story>());
+  if (p) bp = p->bp;
 }
 
 void MoveList_Story::UseMove(int slot) {
-  // TODO
+  bttleTxt->object().show();
+  if (slot >= 1 && slot <= 4) {
+    const std::string& move = *std::array<std::string*, 4>{&Move1, &Move2, &Move3, &Move4}[slot - 1];
+    E->ExecuteMove(move);
+    bttleTxt->text = "You used " + move;
+  }
+  if (p && p->bp) p->bp->object().hide();
+  start(EnemyAttack(2), "MoveList_Story.EnemyAttack");
+  hideGuideLine();
 }
 
 engine::Seq MoveList_Story::EnemyAttack(int seconds) {
-  co_return;  // TODO
+  if (E->enemy_died) co_return;
+  enemyAttack = true;
+  if (bp) bp->object().hide();
+  co_await engine::wait(static_cast<float>(seconds));
+  EnemyUseMove();
+  co_await engine::wait(static_cast<float>(seconds));
+  bttleTxt->text = "";
+  E->CheckHealth(1);
+  enemyAttack = false;
 }
 
 void MoveList_Story::EnemyUseMove() {
-  // TODO
+  engine::Random& random = world().random();
+  int drawn = random.rangeInt(1, 5);
+  if (EnemyMove2.empty() && EnemyMove3.empty() && EnemyMove4.empty())
+    drawn = random.rangeInt(1, 2);
+  else if (EnemyMove3.empty() && EnemyMove4.empty())
+    drawn = random.rangeInt(1, 3);
+  else if (EnemyMove4.empty())
+    drawn = random.rangeInt(1, 4);
+
+  bttleTxt->object().show();
+  if (E->enemy_died) {
+    bttleTxt->text = "Enemy fainted";
+    return;
+  }
+  const std::array<const std::string*, 4> slots{&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4};
+  // Copied: the move may empty the enemy's slots (a faint clears slot 1).
+  const std::string move = drawn >= 1 && drawn <= 4 ? *slots[static_cast<size_t>(drawn - 1)] : std::string();
+  E->EnemyExecuteMove(move);
+  bttleTxt->text = "Enemy used " + move;
+  hideGuideLine();
+}
+
+void MoveList_Story::hideGuideLine() {
+  if (bp && bp->guiderText && bp->guiderText->object().shown()) bp->guiderText->object().hide();
+}
+
+bool MoveList_Story::bindEnemy(const std::string& species, engine::Object* model, const char* operation) {
+  if (!model) {
+    world().log().error(std::string("MoveList_Story.") + operation + ": no model given for enemy \"" + species +
+                        "\"; the enemy was not set up");
+    return false;
+  }
+  auto* record = model->getComponent<EnemyQuorvet>();
+  auto* health = model->getComponent<CurrentHealth>();
+  if (!record || !health) {
+    world().log().error(std::string("MoveList_Story.") + operation + ": model \"" + model->name() +
+                        "\" lacks " + (!record ? "an EnemyQuorvet" : "a CurrentHealth") +
+                        "; the enemy was not set up");
+    return false;
+  }
+  CurrentEnemyQuorvet = species;
+  CurrentEnemyQuorvetGO.reset(model);
+  CurrentEnemyQuorvetClass.reset(record);
+  record->Level = EnemyLevel;
+  return true;
+}
+
+void MoveList_Story::fillEnemyStatsAndBar(engine::Object* model) {
+  world().send(&QuorvetStats::Instance()->object(), "X" + CurrentEnemyQuorvet + "Stats",
+               static_cast<engine::Component*>(CurrentEnemyQuorvetClass.get()));
+  EnemyBar.reset(model->getComponentInChildren<HealthBar>());
+  if (EnemyBar) Stat_.bar_enemy = EnemyBar->Bar;
+  Stat_.CH_E(E->enemyCH->maxHealth);
 }
 
 void MoveList_Story::ChangeCurrentE_Quorvet(const std::string& species, engine::Object* model) {
-  // TODO
+  if (!bindEnemy(species, model, "ChangeCurrentE_Quorvet")) return;
+  E->enemyCH.reset(model->getComponent<CurrentHealth>());
+  fillEnemyStatsAndBar(model);
 }
 
 void MoveList_Story::ChangeCurrentETrainer_Quorvet(const std::string& species, engine::Object* model,
                                                    Trainer* trainer) {
-  // TODO
+  if (!bindEnemy(species, model, "ChangeCurrentETrainer_Quorvet")) return;
+  if (trainer) {
+    const int slot = trainerSlotOf(*trainer, species);
+    if (slot > 0) {
+      const int levels[6] = {trainer->Slot1Level, trainer->Slot2Level, trainer->Slot3Level,
+                             trainer->Slot4Level, trainer->Slot5Level, trainer->Slot6Level};
+      EnemyLevel = levels[slot - 1];
+      CurrentEnemyQuorvetClass->Level = EnemyLevel;
+    }
+  }
+  E->enemyCH.reset(model->getComponent<CurrentHealth>());
+  fillEnemyStatsAndBar(model);
+  const engine::Vec3 d = model->position() - E->enemyCH->origSpot;
+  if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) model->setPosition(E->enemyCH->origSpot);
+}
+
+int MoveList_Story::trainerSlotOf(const Trainer& trainer, const std::string& species) {
+  const auto names = trainerSlots(trainer);
+  const bool dead[6] = {trainer.Slot1Dead, trainer.Slot2Dead, trainer.Slot3Dead,
+                        trainer.Slot4Dead, trainer.Slot5Dead, trainer.Slot6Dead};
+  int first = 0;
+  for (int k = 1; k <= 6; ++k) {
+    if (*names[static_cast<size_t>(k - 1)] != species) continue;
+    if (!dead[k - 1]) return k;
+    if (first == 0) first = k;
+  }
+  return first;
 }
 
 void MoveList_Story::MoveChecker() {
-  // TODO
+  fillSlots(p->currentQuorvet, kPlayerCopies, kPlayerLists, SlotRefs{{&Move1, &Move2, &Move3, &Move4}});
 }
 
 void MoveList_Story::EnemyMoveChecker() {
-  // TODO
+  fillSlots(CurrentEnemyQuorvet, kEnemyCopies, kEnemyLists,
+            SlotRefs{{&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4}});
 }
 
 float MoveList_Story::SummedExperience(bool wildBattle) {
-  return 0;  // TODO
+  return ExperienceYield::summedExperience(wildBattle, EnemyLevel, CurrentEnemyQuorvet);
 }
 
-int MoveList_Story::QuorvetBaseExperience() {
-  return 0;  // TODO
-}
+int MoveList_Story::QuorvetBaseExperience() { return ExperienceYield::baseExperience(CurrentEnemyQuorvet); }
 
 void MoveList_Story::Describe(engine::ClassDef<MoveList_Story>& d) {
-  d.field("Stat_", &MoveList_Story::Stat_).field("bttleTxt", &MoveList_Story::bttleTxt);
+  d.field("Move1", &MoveList_Story::Move1)
+      .field("Move2", &MoveList_Story::Move2)
+      .field("Move3", &MoveList_Story::Move3)
+      .field("Move4", &MoveList_Story::Move4)
+      .field("EnemyMove1", &MoveList_Story::EnemyMove1)
+      .field("EnemyMove2", &MoveList_Story::EnemyMove2)
+      .field("EnemyMove3", &MoveList_Story::EnemyMove3)
+      .field("EnemyMove4", &MoveList_Story::EnemyMove4)
+      .field("EnemyLevel", &MoveList_Story::EnemyLevel)
+      .field("Stat_", &MoveList_Story::Stat_)
+      .field("bttleTxt", &MoveList_Story::bttleTxt);
   d.method("UseMove", &MoveList_Story::UseMove)
+      .method("EnemyAttack", &MoveList_Story::EnemyAttack)
+      .method("EnemyUseMove", &MoveList_Story::EnemyUseMove)
       .method("MoveChecker", &MoveList_Story::MoveChecker)
       .method("EnemyMoveChecker", &MoveList_Story::EnemyMoveChecker);
 }

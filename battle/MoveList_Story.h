@@ -72,5 +72,19 @@ class MoveList_Story : public engine::Component {
   // The enemy species' experience yield; 0 for a species not listed.
   int QuorvetBaseExperience();
 
+  // The trainer's slot (1 to 6) holding the species: the first equal slot not
+  // yet marked fainted, else the first equal one; 0 when no slot holds it.
+  // Skipping fainted slots lets a trainer field one species twice.
+  static int trainerSlotOf(const Trainer& trainer, const std::string& species);
+
   static void Describe(engine::ClassDef<MoveList_Story>& d);
+
+ private:
+  // Hides the panel's guide line when it is shown.
+  void hideGuideLine();
+  // Species, model, record and its level; false (logged) for a model that is
+  // missing or lacks its record or health.
+  bool bindEnemy(const std::string& species, engine::Object* model, const char* operation);
+  // Catalogue stats for the enemy's level, its label and a full enemy bar.
+  void fillEnemyStatsAndBar(engine::Object* model);
 };
