@@ -163,6 +163,8 @@ struct Hub : Chapter {
     hub->cam = cam;
     hub->bp = panel;
     player->show();
+    turns->p = hub;  // what the turn engine's and the resolver's starts find
+    exec->p = hub;
     return hub;
   }
   void frames(int n) {
