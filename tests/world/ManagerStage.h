@@ -12,6 +12,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
+#include "screens/PanelSync.h"
 #include "world/Audio_Story.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
@@ -23,6 +24,7 @@ namespace storytest {
 struct ManagerStage : ::testing::Test {
   engine::World world;
   UIHolder* ui = nullptr;
+  PanelSync* panel = nullptr;
   Audio_Story* clips = nullptr;
   Manager* manager = nullptr;
   Player_Story* hub = nullptr;
@@ -55,6 +57,8 @@ struct ManagerStage : ::testing::Test {
     ui->WaterBadge = world.assets().sprite("WaterBadge");
     ui->ElectricBadge = world.assets().sprite("ElectricBadge");
     ui->GrassBadge = world.assets().sprite("GrassBadge");
+
+    panel = world.createObject("Party", canvas)->addComponent<PanelSync>();
 
     clips = world.createObject("Clips")->addComponent<Audio_Story>();
     clips->TessombTown = clip("TessombTown");

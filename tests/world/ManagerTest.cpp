@@ -37,6 +37,7 @@ TEST_F(ManagerTest, ChapterOpensFromBlackToClearInOneSecond) {
   EXPECT_EQ(manager->player.get(), &hub->object());
   EXPECT_EQ(manager->ui.get(), ui);
   EXPECT_EQ(manager->AST.get(), clips);
+  EXPECT_EQ(manager->ps.get(), panel);
   world.runFor(0.5);
   EXPECT_NEAR(ui->blk->fadeAlpha(), 0.5f, 0.05f);
   world.runFor(0.55);
@@ -164,6 +165,7 @@ TEST_F(ManagerTest, StorageScreenOpensAndClosesBehindTheFade) {
   world.runFor(0.55);
   EXPECT_FALSE(ui->computerScreen->shown());
   EXPECT_TRUE(joystickRoot->shown());
+  EXPECT_EQ(world.log().count(LogLevel::Error, "LogOff"), 0);
 }
 
 TEST_F(ManagerTest, MartGreetsOpensAndSaysGoodbyeWithTheJoystickAtRest) {
