@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
@@ -61,19 +62,15 @@ struct ManagerStage : ::testing::Test {
     panel = world.createObject("Party", canvas)->addComponent<PanelSync>();
 
     clips = world.createObject("Clips")->addComponent<Audio_Story>();
-    clips->TessombTown = clip("TessombTown");
-    clips->Route2 = clip("Route2");
-    clips->Orlane = clip("Orlane");
-    clips->Mart = clip("Mart");
-    clips->Center = clip("Center");
-    clips->MalvusGym = clip("MalvusGym");
-    clips->OrlaneForest = clip("OrlaneForest");
-    clips->DurnholdCity = clip("DurnholdCity");
-    clips->NetherLution = clip("NetherLution");
-    clips->Cave = clip("Cave");
-    clips->Lakmere = clip("Lakmere");
-    clips->Olopton = clip("Olopton");
-    clips->WildBattle = clip("WildBattle");
+    // Each clip named after its field.
+    using A = Audio_Story;
+    const std::pair<engine::AudioClip* A::*, const char*> named[] = {
+        {&A::TessombTown, "TessombTown"}, {&A::Route2, "Route2"},         {&A::Orlane, "Orlane"},
+        {&A::Mart, "Mart"},               {&A::Center, "Center"},         {&A::MalvusGym, "MalvusGym"},
+        {&A::OrlaneForest, "OrlaneForest"}, {&A::DurnholdCity, "DurnholdCity"},
+        {&A::NetherLution, "NetherLution"}, {&A::Cave, "Cave"},           {&A::Lakmere, "Lakmere"},
+        {&A::Olopton, "Olopton"},         {&A::WildBattle, "WildBattle"}};
+    for (const auto& [field, name] : named) (*clips).*field = clip(name);
 
     joystickRoot = world.createObject("Joystick");
     stick = joystickRoot->addComponent<engine::Joystick>();
