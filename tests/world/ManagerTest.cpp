@@ -101,7 +101,7 @@ TEST_F(ManagerTest, BlackoutHealCoversTheCountedPartyOnly) {
   };
   for (const HealCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const std::string& s : {"Zadeshish", "Droltax", "Rizim"}) EncryptedPrefs::SetFloat(s + "Health", 0);
+    for (const char* s : {"Zadeshish", "Droltax", "Rizim"}) EncryptedPrefs::SetFloat(std::string(s) + "Health", 0);
     EncryptedPrefs::SetInt("ZadeshishLevel", 5);
     EncryptedPrefs::SetInt("DroltaxLevel", 10);
     EncryptedPrefs::SetInt("RizimLevel", 20);
