@@ -1,11 +1,17 @@
 #include "world/CollisionDestroy.h"
 
+#include "engine/World.h"
+#include "engine/physics/Collision.h"
+
 void CollisionDestroy::OnCollisionEnter(engine::Collision& collision) {
-  // TODO
+  if (!collision.gameObject || !collision.gameObject->compareTag(TagName)) return;
+  if (!msg.empty()) world().send(msgGo, msg);
+  world().destroy(&object());
 }
 
 void CollisionDestroy::Setup(engine::Ref<engine::Object> msgGo, const std::string& msg) {
-  // TODO
+  this->msgGo = msgGo;
+  this->msg = msg;
 }
 
 void CollisionDestroy::Describe(engine::ClassDef<CollisionDestroy>& d) {

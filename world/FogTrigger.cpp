@@ -1,11 +1,18 @@
 #include "world/FogTrigger.h"
 
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+
 void FogTrigger::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag("Player")) return;
+  engine::World::Fog& fog = world().fog();
+  fog.enabled = true;
+  fog.color = fogColor;
+  fog.density = density;
 }
 
 void FogTrigger::OnTriggerExit(engine::Collider& other) {
-  // TODO
+  if (other.gameObject().compareTag("Player")) world().fog().enabled = false;
 }
 
 void FogTrigger::Describe(engine::ClassDef<FogTrigger>& d) {

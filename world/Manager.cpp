@@ -1,88 +1,183 @@
 #include "world/Manager.h"
 
-#include "battle/QuorvetHolder.h"
+#include <vector>
 
-void Manager::Awake() {
-  // TODO
-}
+#include "battle/QuorvetHolder.h"
+#include "creatures/CurrentHealth.h"
+#include "creatures/EncryptedPrefs.h"
+#include "creatures/Prefs.h"
+#include "creatures/QuorvetStats.h"
+#include "engine/World.h"
+#include "engine/input/Joystick.h"
+#include "screens/PanelSync.h"
+#include "world/Audio_Story.h"
+#include "world/FirstPersonController.h"
+#include "world/Player_Story.h"
+#include "world/TownMusic.h"
+#include "world/UIHolder.h"
+
+void Manager::Awake() {}
 
 void Manager::Start() {
-  // TODO
+  p = world().findComponent<Player_Story>();
+  if (p) player = &p->object();
+  ui = world().findComponent<UIHolder>();
+  ps = world().findComponent<PanelSync>();
+  AST = world().findComponent<Audio_Story>();
+
+  engine::Image& blk = *ui->blk;
+  if (!blk.object().shownInHierarchy()) blk.object().show();
+  blk.crossFadeAlpha(1, 0.01f);
+  blk.crossFadeAlpha(0, 1);
+
+  if (ui->ratePanel && ui->ratePanel->shown()) ui->ratePanel->hide();
+  CheckBadges();
+  CheckRosterHealth();
 }
 
 void Manager::CheckBadges() {
-  // TODO
+  if (Prefs::GetInt("Badge1") >= 1)
+    ui->Badge1->sprite = ui->RockBadge;
+  else
+    ui->runButton->object().hide();
+  if (Prefs::GetInt("Badge2") >= 1) ui->Badge2->sprite = ui->WaterBadge;
+  if (Prefs::GetInt("Badge3") >= 1) ui->Badge3->sprite = ui->ElectricBadge;
+  if (Prefs::GetInt("Badge4") >= 1) ui->Badge4->sprite = ui->GrassBadge;
 }
 
 void Manager::CheckRosterHealth() {
-  // TODO
+  const Player_Story& hub = *p;
+  const std::string* slots[] = {&hub.Slot1, &hub.Slot2, &hub.Slot3, &hub.Slot4, &hub.Slot5, &hub.Slot6};
+  // Slot 1, then the following slots up to the first empty one. An empty
+  // slot 1 counts nobody.
+  std::vector<std::string> counted;
+  for (const std::string* s : slots) {
+    if (s->empty()) break;
+    counted.push_back(*s);
+  }
+  if (counted.empty()) return;
+  for (const std::string& species : counted)
+    if (EncryptedPrefs::GetFloat(species + "Health") != CurrentHealth::FaintedHealth) return;
+  for (const std::string& species : counted) {
+    const int level = EncryptedPrefs::GetInt(species + "Level");
+    EncryptedPrefs::SetFloat(species + "Health", static_cast<float>(QuorvetStats::MaxHealth(species, level)));
+  }
 }
 
-void Manager::Dude() {
-  // TODO
-}
+void Manager::Dude() { showGuideLine("Dude : Brr... Im so cold!"); }
 
-void Manager::Dude2() {
-  // TODO
-}
+void Manager::Dude2() { showGuideLine("Dude : Nom Nom"); }
 
-void Manager::TextFree() {
-  // TODO
-}
+void Manager::TextFree() { ui->GuiderText->text = ""; }
 
 void Manager::Com() {
-  // TODO
+  engine::Object& screen = *ui->computerScreen;
+  screen.setShown(!screen.shown());
 }
 
 engine::Seq Manager::LogOn() {
-  co_return;  // TODO
+  fadeTo(1, 0.4f);
+  co_await engine::wait(0.5f);
+  ui->computerScreen->show();
+  LJoystick->hide();
+  fadeTo(0, 1);
 }
 
 engine::Seq Manager::LogOff() {
-  co_return;  // TODO
+  fadeTo(1, 0.4f);
+  co_await engine::wait(0.5f);
+  ui->computerScreen->hide();
+  LJoystick->show();
+  fadeTo(0, 1);
+  ps->Check();
 }
 
 engine::Seq Manager::Prompt() {
-  co_return;  // TODO
+  showGuideLine("Clerk : Hello");
+  co_await engine::wait(1);
+  ui->GuiderText->object().hide();
+  fadeTo(1, 0.4f);
+  co_await engine::wait(0.5f);
+  ui->marketScreen->show();
+  LJoystick->hide();
+  fadeTo(0, 1);
 }
 
 engine::Seq Manager::PromptOff() {
-  co_return;  // TODO
+  fadeTo(1, 1);
+  co_await engine::wait(1);
+  ui->marketScreen->hide();
+  fadeTo(0, 0.5f);
+  co_await engine::wait(0.5f);
+  showGuideLine("Clerk : Have a great day!");
+  LJoystick->show();
+  resetJoystick();
+  co_await engine::wait(3);
+  ui->GuiderText->object().hide();
 }
 
-engine::Seq Manager::Wizard() {
-  co_return;  // TODO
-}
+engine::Seq Manager::Wizard() { co_await engine::nextFrame(); }
 
 engine::Seq Manager::LeaveW() {
-  co_return;  // TODO
+  fadeTo(1, 1);
+  co_await engine::wait(1);
+  ui->regScreen->show();
+  ui->evoPanel->hide();
+  p->FP->setEnabled(true);
+  LJoystick->show();
+  resetJoystick();
+  fadeTo(0, 1);
+}
+
+void Manager::showGuideLine(const std::string& line) {
+  engine::Text& guide = *ui->GuiderText;
+  guide.object().show();
+  guide.text = line;
+}
+
+void Manager::fadeTo(float alpha, float seconds) { ui->blk->crossFadeAlpha(alpha, seconds); }
+
+void Manager::resetJoystick() {
+  engine::Joystick& stick = *p->UJ;
+  stick.reset();
+  for (engine::Object* part : {stick.knob.get(), stick.base.get()}) {
+    if (!part) continue;
+    part->setAnchoredPosition(engine::Vec2(0, 0));
+    part->setAnchoredPosition3D(engine::Vec3(0, 0, 0));
+  }
 }
 
 // OpenEvoPanel, CheckEvolution and Evolve: world/ManagerEvolution.cpp.
 
 void Manager::MusicChecker() {
-  // TODO
+  engine::AudioSource& music = *BackGroundAudio;
+  if (const TownMusic::Area* area = TownMusic::areaForKey(Prefs::GetString("Place")))
+    music.setClip((*AST).*(area->clip));
+  music.play();
 }
 
 void Manager::URLOpener(const std::string& s) {
-  // TODO
+  if (s != "Rate") return;
+  const engine::Application& app = world().app();
+  world().app().openURL(app.storeAddress() + "/store/apps/details?id=" + app.identifier());
+  Prefs::SetInt("Rated", 1);
 }
 
 void Manager::Sync(const std::string& n) {
-  // TODO
+  current = n;
+  engine::Object* spot = world().find(n);
+  if (!spot) {
+    world().log().warning("Manager.Sync: no shown object named \"" + n + "\"; centre return spot unchanged");
+    return;
+  }
+  CenterReturnSpot = spot;
 }
 
-void Manager::Bike() {
-  // TODO
-}
+void Manager::Bike() {}
 
-void Manager::Quit() {
-  // TODO
-}
+void Manager::Quit() {}
 
-void Manager::Ads(int i) {
-  // TODO
-}
+void Manager::Ads(int i) {}
 
 void Manager::Describe(engine::ClassDef<Manager>& d) {
   d.field("canvas", &Manager::canvas)

@@ -97,4 +97,12 @@ class Manager : public engine::Component {
   void Ads(int i);
 
   static void Describe(engine::ClassDef<Manager>& d);
+
+ private:
+  // Shows the guide line with a text.
+  void showGuideLine(const std::string& line);
+  // Cross-fades the fade image's alpha.
+  void fadeTo(float alpha, float seconds);
+  // The hub's joystick back to rest, knob and base centred.
+  void resetJoystick();
 };

@@ -1,10 +1,12 @@
 #pragma once
 // An area-entry volume: switches the music to the area's clip with a short
 // fade, shows the area banner and stores the area under "Place".
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/audio/AudioSource.h"
+#include "world/Audio_Story.h"
 
-class Audio_Story;
 class Manager;
 
 class TownMusic : public engine::Component {
@@ -38,6 +40,18 @@ class TownMusic : public engine::Component {
     OloptonCity = 24,
     GrassGym = 25,
   };
+
+  // What entering an area does. A null banner shows none; a null clip keeps
+  // the source's clip; a null key leaves "Place" as it is.
+  struct Area {
+    Town town;
+    const char* banner;
+    engine::AudioClip* Audio_Story::*clip;
+    const char* key;
+  };
+  static const Area& area(Town town);
+  // The area stored under a "Place" key, or nullptr for any other text.
+  static const Area* areaForKey(const std::string& key);
 
   // Music source, the Manager's BackGroundAudio.
   engine::Ref<engine::AudioSource> a;

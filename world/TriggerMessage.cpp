@@ -1,15 +1,24 @@
 #include "world/TriggerMessage.h"
 
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "world/Manager.h"
+
 void TriggerMessage::Start() {
-  // TODO
+  if (GO) return;
+  if (Manager* m = world().findComponent<Manager>()) GO = &m->object();
 }
 
 void TriggerMessage::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag(TagName)) return;
+  world().send(GO, Message);
+  if (destroy) world().destroy(&object());
 }
 
 void TriggerMessage::OnTriggerExit(engine::Collider& other) {
-  // TODO
+  if (NoExitMSG || MessageLeave.empty()) return;
+  if (!other.gameObject().compareTag(TagName)) return;
+  world().send(GO, MessageLeave);
 }
 
 void TriggerMessage::Describe(engine::ClassDef<TriggerMessage>& d) {

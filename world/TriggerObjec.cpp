@@ -1,15 +1,18 @@
 #include "world/TriggerObjec.h"
 
+#include "engine/physics/Collider.h"
+
 void TriggerObjec::Update() {
-  // TODO
+  engine::Object& target = *GOToSetFalse;
+  if (inside != target.shown()) target.setShown(inside);
 }
 
 void TriggerObjec::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (other.gameObject().compareTag("Player")) inside = true;
 }
 
 void TriggerObjec::OnTriggerExit(engine::Collider& other) {
-  // TODO
+  if (other.gameObject().compareTag("Player")) inside = false;
 }
 
 void TriggerObjec::Describe(engine::ClassDef<TriggerObjec>& d) {

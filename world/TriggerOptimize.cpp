@@ -1,19 +1,29 @@
 #include "world/TriggerOptimize.h"
 
-void TriggerOptimize::Start() {
-  // TODO
-}
+#include "engine/physics/Collider.h"
+
+void TriggerOptimize::Start() { start(Postpone()); }
 
 void TriggerOptimize::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag("Player")) return;
+  InTrigger = true;
+  setGroup(Option == T::TurnOffWhenLeave);
 }
 
 void TriggerOptimize::OnTriggerExit(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag("Player")) return;
+  InTrigger = false;
+  setGroup(Option == T::TurnOnWhenLeave);
 }
 
 engine::Seq TriggerOptimize::Postpone() {
-  co_return;  // TODO
+  co_await engine::wait(0.1f);
+  if (!InTrigger) setGroup(Option == T::TurnOnWhenLeave);
+}
+
+void TriggerOptimize::setGroup(bool shown) {
+  for (const engine::Ref<engine::Object>& o : GO)
+    if (o) o->setShown(shown);
 }
 
 void TriggerOptimize::Describe(engine::ClassDef<TriggerOptimize>& d) {

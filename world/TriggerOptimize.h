@@ -24,6 +24,10 @@ class TriggerOptimize : public engine::Component {
   engine::Seq Postpone();
 
   static void Describe(engine::ClassDef<TriggerOptimize>& d);
+
+ private:
+  // Shows or hides every object of GO.
+  void setGroup(bool shown);
 };
 
 ENGINE_ENUM(TriggerOptimize::T, {{"TurnOnWhenLeave", 0}, {"TurnOffWhenLeave", 1}})

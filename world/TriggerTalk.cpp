@@ -1,19 +1,30 @@
 #include "world/TriggerTalk.h"
 
-void TriggerTalk::Start() {
-  // TODO
-}
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "world/UIHolder.h"
+
+void TriggerTalk::Start() { ui = world().findComponent<UIHolder>(); }
 
 void TriggerTalk::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag("Player")) return;
+  if (!ui) ui = world().findComponent<UIHolder>();
+  engine::Text& guide = *ui->GuiderText;
+  guide.object().show();
+  guide.text = person + " : " + msg;
 }
 
 void TriggerTalk::OnTriggerStay(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag("Player")) return;
+  const engine::Vec3 at = other.gameObject().position();
+  object().lookAt(engine::Vec3(at.x, object().position().y, at.z));
 }
 
 void TriggerTalk::OnTriggerExit(engine::Collider& other) {
-  // TODO
+  if (!other.gameObject().compareTag("Player")) return;
+  engine::Text& guide = *ui->GuiderText;
+  guide.text = "";
+  guide.object().hide();
 }
 
 void TriggerTalk::Describe(engine::ClassDef<TriggerTalk>& d) {
