@@ -1,67 +1,174 @@
 #include "battle/BattlePanel_Story.h"
 
+#include <array>
+
 #include "battle/Executer.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "world/Audio_Story.h"
+#include "world/Manager.h"
+#include "world/Player_Story.h"
+#include "world/UIHolder.h"
+
+namespace {
+
+struct CommandLabels {
+  const char* switchLabel;
+  const char* bagLabel;
+  const char* runLabel;
+};
+
+CommandLabels labelsFor(engine::SystemLanguage lang) {
+  using L = engine::SystemLanguage;
+  switch (lang) {
+    case L::Korean: return {"스위치", "가방", "운영"};
+    case L::Portuguese: return {"Interruptor", "Bolsa", "Corre"};
+    case L::Spanish: return {"Cambiar", "Bolso", "correr"};
+    case L::Thai: return {"สวิตซ์", "ถุง", "วิ่ง"};
+    default: return {"Switch", "Bag", "Run"};
+  }
+}
+
+void setLabel(const engine::Ref<engine::Button>& button, const char* label) {
+  if (!button) return;
+  if (auto* text = button->object().getComponentInChildren<engine::Text>()) text->text = label;
+}
+
+void hideIfShown(const engine::Ref<engine::Object>& o) {
+  if (o && o->shown()) o->hide();
+}
+
+}  // namespace
 
 void BattlePanel_Story::Awake() {
-  // TODO
+  pl = world().findComponent<Player_Story>();
+  ui = world().findComponent<UIHolder>();
+  M = world().findComponent<Manager>();
+  aS = world().findComponent<Audio_Story>();
+  MIU = getComponent<MoveImageUpdater>();
+  if (!mL) mL = world().findComponent<MoveList_Story>();
 }
 
 void BattlePanel_Story::Start() {
-  // TODO
+  hideIfShown(bagPanel);
+  if (pl) {
+    if (pl->trainerBattle) {
+      if (RunButton) RunButton->interactable = false;
+      showMarkers(true);
+      pl->UpdateEnemyPanel();
+    } else {
+      showMarkers(false);
+    }
+  }
+  const CommandLabels labels = labelsFor(world().app().systemLanguage());
+  setLabel(SwitchButton, labels.switchLabel);
+  setLabel(BagButton, labels.bagLabel);
+  setLabel(RunButton, labels.runLabel);
 }
 
 void BattlePanel_Story::OnEnable() {
-  // TODO
+  if (pl) {
+    if (pl->wildQuorvetBattle) {
+      if (RunButton) RunButton->interactable = true;
+      showMarkers(false);
+    } else if (pl->trainerBattle) {
+      if (RunButton) RunButton->interactable = false;
+      showMarkers(true);
+      pl->UpdateEnemyPanel();
+    }
+  }
+  hideIfShown(bagPanel);
+  FightButtonConfiguration();
 }
 
 void BattlePanel_Story::Fight(int id) {
-  // TODO
+  // The episode scene's turn engine is not part of the story build.
+  if (world().activeSceneName() == "3") return;
+  mL->UseMove(id);
 }
 
 void BattlePanel_Story::Run() {
-  // TODO
+  if (guiderText) {
+    guiderText->object().show();
+    guiderText->text = "Ran";
+  }
+  object().hide();
+  pl->start(pl->Ran());
 }
 
 void BattlePanel_Story::SwitchQuorvet() {
-  // TODO
+  quorvetPanel->show();
+  if (auto* button = quorvetPanel->getComponent<engine::Button>()) button->interactable = true;
+  playOnce(&Audio_Story::SFX1);
 }
 
 void BattlePanel_Story::UseBall(const std::string& type) {
-  // TODO
+  if (pl && pl->trainerBattle) return;
+  start(Ballx(type));
+  playOnce(&Audio_Story::BagNoise);
 }
 
 void BattlePanel_Story::Bag(int i) {
-  // TODO
+  start(Bagx(i));
+  hideIfShown(enemyPanel);
+  playOnce(&Audio_Story::BagNoise);
 }
 
 void BattlePanel_Story::Inc(int i) {
-  // TODO
+  start(Potion(i));
+  playOnce(&Audio_Story::BagNoise);
 }
 
 void BattlePanel_Story::FightButtonConfiguration() {
-  // TODO
+  // Without the story turn engine (the episode scene) the buttons stay as they are.
+  if (!mL) return;
+  const std::array<engine::Ref<engine::Text>*, 4> texts = {&move1Txt, &move2Txt, &move3Txt, &move4Txt};
+  const std::array<const std::string*, 4> moves = {&mL->Move1, &mL->Move2, &mL->Move3, &mL->Move4};
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (*texts[i]) (*texts[i])->text = *moves[i];
+  if (MIU) MIU->UpdateImageTypes();
+  playOnce(&Audio_Story::SFX1);
+  // Slot 1's button is always left pressable.
+  for (size_t i = 1; i < texts.size(); ++i) {
+    engine::Text* text = texts[i]->get();
+    if (!text) continue;
+    auto* button = text->object().getComponentInParent<engine::Button>();
+    if (moves[i]->empty()) {
+      if (button) button->interactable = false;
+      text->text = "--";
+    } else if (button) {
+      button->interactable = true;
+    }
+  }
 }
 
-void BattlePanel_Story::CheckBallAmounts() {
-  // TODO
-}
+void BattlePanel_Story::CheckBallAmounts() {}
 
-void BattlePanel_Story::CheckPotionAmounts() {
-  // TODO
-}
+void BattlePanel_Story::CheckPotionAmounts() {}
 
 engine::Seq BattlePanel_Story::Ballx(std::string type) {
-  co_return;  // TODO
+  blk->color = engine::Color::black();
+  blk->crossFadeAlpha(1, 0.5f);
+  playOnce(&Audio_Story::BagNoise);
+  co_await engine::wait(0.5f);
+  blk->crossFadeAlpha(0, 0.5f);
+  hideIfShown(bagPanel);
+  pl->start(pl->ThrowBall(type));
 }
 
-engine::Seq BattlePanel_Story::Bagx(int i) {
-  co_return;  // TODO
+engine::Seq BattlePanel_Story::Bagx(int) { co_await engine::nextFrame(); }
+
+engine::Seq BattlePanel_Story::Potion(int) { co_await engine::wait(0.5f); }
+
+void BattlePanel_Story::playOnce(engine::AudioClip* Audio_Story::*clip) {
+  if (M && M->SFX && aS) M->SFX->PlayOneShot((*aS).*clip);
 }
 
-engine::Seq BattlePanel_Story::Potion(int i) {
-  co_return;  // TODO
+void BattlePanel_Story::showMarkers(bool shown) {
+  for (auto* marker : {&one, &two, &three, &four, &five, &six})
+    if (*marker) (*marker)->object().setShown(shown);
 }
 
 void BattlePanel_Story::Describe(engine::ClassDef<BattlePanel_Story>& d) {

@@ -4,6 +4,7 @@
 // buttons, and six markers for a trainer's party.
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Widgets.h"
@@ -88,4 +89,9 @@ class BattlePanel_Story : public engine::Component {
   engine::Seq Potion(int i);
 
   static void Describe(engine::ClassDef<BattlePanel_Story>& d);
+
+ private:
+  // Plays a clip of the sound library once on the manager's effects source.
+  void playOnce(engine::AudioClip* Audio_Story::*clip);
+  void showMarkers(bool shown);
 };

@@ -1,16 +1,24 @@
 #include "battle/BattleUpdater.h"
 
-void BattleUpdater::Buy(const std::string& i) {
-  // TODO
-}
+#include "engine/Values.h"
+#include "engine/World.h"
+
+// No item can be bought from the battle view: every name is accepted and ignored.
+void BattleUpdater::Buy(const std::string&) {}
 
 engine::Seq BattleUpdater::CountTo(int target) {
-  co_return;  // TODO
+  const int from = curValue;
+  for (float t = 0; t < duration; t += world().frameTime()) {
+    const float k = t / duration;
+    curValue = static_cast<int>(static_cast<float>(from) + (static_cast<float>(target) - from) * k);
+    if (goldTxt) goldTxt->text = engine::formatInt(curValue);
+    co_await engine::nextFrame();
+  }
+  curValue = target;
+  if (goldTxt) goldTxt->text = engine::formatInt(curValue);
 }
 
-void BattleUpdater::Check() {
-  // TODO
-}
+void BattleUpdater::Check() {}
 
 void BattleUpdater::Describe(engine::ClassDef<BattleUpdater>& d) {
   using B = BattleUpdater;

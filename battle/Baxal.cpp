@@ -2,16 +2,25 @@
 
 #include "battle/MoveList_Story.h"
 
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
+
 void Baxal::Start() {
-  // TODO
+  if (enemy)
+    CheckEnemyMoves();
+  else
+    loadPlayerSlots(slots(), kDefaults);
 }
 
-void Baxal::Grow(int lvl) {
-  // TODO
-}
+void Baxal::Grow(int lvl) { learnAt(slots(), lvl, {{7, 2, "Water Gun"}, {22, 3, "Rapid Spin"}}); }
 
 void Baxal::CheckEnemyMoves() {
-  // TODO
+  EP = getComponent<EnemyQuorvet>();
+  MoveList_Story& turns = turnEngine(ml);
+  const int level = EP->Level;
+  setByLevel(level, "Tackle", 6, 21, {"Tackle", "Water Gun", "Water Pulse"}, enemySlots(turns));
+  turns.EnemyMoveChecker();
 }
 
 void Baxal::Describe(engine::ClassDef<Baxal>& d) {

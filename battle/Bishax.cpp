@@ -1,15 +1,15 @@
 #include "battle/Bishax.h"
 
-void Bishax::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
+
+void Bishax::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Bishax::Grow(int lvl) {
-  // TODO
+  learnAt(slots(), lvl, {{11, 2, "Attack"}, {20, 3, "Slam"}, {26, 4, "Thunderbolt"}});
 }
 
-void Bishax::Describe(engine::ClassDef<Bishax>& d) {
-  d.method("Grow", &Bishax::Grow);
-}
+void Bishax::Describe(engine::ClassDef<Bishax>& d) { d.method("Grow", &Bishax::Grow); }
 
 ENGINE_REGISTER(Bishax)

@@ -1,15 +1,13 @@
 #include "battle/Boxabi.h"
 
-void Boxabi::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Pound", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Boxabi::Grow(int lvl) {
-  // TODO
-}
+void Boxabi::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Boxabi::Describe(engine::ClassDef<Boxabi>& d) {
-  d.method("Grow", &Boxabi::Grow);
-}
+void Boxabi::Grow(int lvl) { learnAt(slots(), lvl, {{19, 2, "Rollout"}, {34, 3, "Body Slam"}}); }
+
+void Boxabi::Describe(engine::ClassDef<Boxabi>& d) { d.method("Grow", &Boxabi::Grow); }
 
 ENGINE_REGISTER(Boxabi)

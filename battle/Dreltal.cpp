@@ -1,15 +1,13 @@
 #include "battle/Dreltal.h"
 
-void Dreltal::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Dreltal::Grow(int lvl) {
-  // TODO
-}
+void Dreltal::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Dreltal::Describe(engine::ClassDef<Dreltal>& d) {
-  d.method("Grow", &Dreltal::Grow);
-}
+void Dreltal::Grow(int lvl) { learnAt(slots(), lvl, {{7, 2, "Bubble"}, {13, 3, "Water Gun"}}); }
+
+void Dreltal::Describe(engine::ClassDef<Dreltal>& d) { d.method("Grow", &Dreltal::Grow); }
 
 ENGINE_REGISTER(Dreltal)

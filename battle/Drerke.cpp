@@ -1,10 +1,11 @@
 #include "battle/Drerke.h"
 
-void Drerke::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Scratch", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Drerke::Describe(engine::ClassDef<Drerke>& d) {
-}
+void Drerke::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Drerke::Describe(engine::ClassDef<Drerke>& d) {}
 
 ENGINE_REGISTER(Drerke)

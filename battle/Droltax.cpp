@@ -1,15 +1,13 @@
 #include "battle/Droltax.h"
 
-void Droltax::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Vine Whip", nullptr, nullptr};
+}  // namespace
 
-void Droltax::Grow(int lvl) {
-  // TODO
-}
+void Droltax::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Droltax::Describe(engine::ClassDef<Droltax>& d) {
-  d.method("Grow", &Droltax::Grow);
-}
+void Droltax::Grow(int lvl) { learnAt(slots(), lvl, {{20, 3, "Razor Leaf"}}); }
+
+void Droltax::Describe(engine::ClassDef<Droltax>& d) { d.method("Grow", &Droltax::Grow); }
 
 ENGINE_REGISTER(Droltax)

@@ -1,10 +1,11 @@
 #include "battle/Flollun.h"
 
-void Flollun::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Bite", "Poison Sting", "Tackle", nullptr};
+}  // namespace
 
-void Flollun::Describe(engine::ClassDef<Flollun>& d) {
-}
+void Flollun::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Flollun::Describe(engine::ClassDef<Flollun>& d) {}
 
 ENGINE_REGISTER(Flollun)

@@ -1,15 +1,13 @@
 #include "battle/Foshamosh.h"
 
-void Foshamosh::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Gust", "Attack", nullptr};
+}  // namespace
 
-void Foshamosh::Grow(int lvl) {
-  // TODO
-}
+void Foshamosh::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Foshamosh::Describe(engine::ClassDef<Foshamosh>& d) {
-  d.method("Grow", &Foshamosh::Grow);
-}
+void Foshamosh::Grow(int lvl) { learnAt(slots(), lvl, {{27, 4, "Wing Attack"}}); }
+
+void Foshamosh::Describe(engine::ClassDef<Foshamosh>& d) { d.method("Grow", &Foshamosh::Grow); }
 
 ENGINE_REGISTER(Foshamosh)

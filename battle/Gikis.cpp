@@ -1,10 +1,18 @@
 #include "battle/Gikis.h"
 
+#include "battle/MoveList_Story.h"
+
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
+
 void Gikis::Awake() {
-  // TODO
+  // Applying slot 1's default refills the turn engine's player slots.
+  loadPlayerSlots(slots(), kDefaults, [this] {
+    if (auto* ml = world().findComponent<MoveList_Story>()) ml->MoveChecker();
+  });
 }
 
-void Gikis::Describe(engine::ClassDef<Gikis>& d) {
-}
+void Gikis::Describe(engine::ClassDef<Gikis>& d) {}
 
 ENGINE_REGISTER(Gikis)

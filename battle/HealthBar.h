@@ -1,8 +1,8 @@
 #pragma once
 // The world-space label over a creature model in battle: health, level and
-// experience texts and the fill bars. In the episode scenes "1" and "3" it
-// writes its own health and level texts; in the story chapters it only pins
-// itself to where it first ran.
+// experience texts and the fill bars. It writes no text of its own (the
+// episode directors that would drive it are not in this build); it decides its
+// side when created and pins itself to where it first ran.
 #include <string>
 
 #include "creatures/Barscript.h"
@@ -41,9 +41,9 @@ class HealthBar : public engine::Component {
   void Awake() override;
   // Event camera, pinned position.
   void Start() override;
-  // Episode scenes: registers with the director or finds the turn engine.
+  // Nothing to register with in the story chapters.
   void OnEnable() override;
-  // Episode scenes: health and level texts; then pins the position when Static.
+  // Pins the position when Static.
   void Update() override;
 
   static void Describe(engine::ClassDef<HealthBar>& d);

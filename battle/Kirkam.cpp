@@ -2,16 +2,25 @@
 
 #include "battle/MoveList_Story.h"
 
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
+
 void Kirkam::Start() {
-  // TODO
+  if (enemy)
+    CheckEnemyMoves();
+  else
+    loadPlayerSlots(slots(), kDefaults);
 }
 
-void Kirkam::Grow(int lvl) {
-  // TODO
-}
+void Kirkam::Grow(int lvl) { learnAt(slots(), lvl, {{7, 2, "Water Gun"}, {13, 3, "Rapid Spin"}}); }
 
 void Kirkam::CheckEnemyMoves() {
-  // TODO
+  EP = getComponent<EnemyQuorvet>();
+  MoveList_Story& turns = turnEngine(ml);
+  const int level = EP->Level;
+  setByLevel(level, "Tackle", 6, 20, {"Tackle", "Water Gun"}, enemySlots(turns));
+  turns.EnemyMoveChecker();
 }
 
 void Kirkam::Describe(engine::ClassDef<Kirkam>& d) {

@@ -1,15 +1,13 @@
 #include "battle/Kondi.h"
 
-void Kondi::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Bite", "Astonish", nullptr, nullptr};
+}  // namespace
 
-void Kondi::Grow(int lvl) {
-  // TODO
-}
+void Kondi::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Kondi::Describe(engine::ClassDef<Kondi>& d) {
-  d.method("Grow", &Kondi::Grow);
-}
+void Kondi::Grow(int lvl) { learnAt(slots(), lvl, {{22, 3, "Wing Attack"}, {49, 4, "Poison Fang"}}); }
+
+void Kondi::Describe(engine::ClassDef<Kondi>& d) { d.method("Grow", &Kondi::Grow); }
 
 ENGINE_REGISTER(Kondi)

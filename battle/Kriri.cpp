@@ -1,17 +1,13 @@
 #include "battle/Kriri.h"
 
-#include "battle/MoveList_Story.h"
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Kriri::Awake() {
-  // TODO
-}
+void Kriri::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Kriri::Grow(int lvl) {
-  // TODO
-}
+void Kriri::Grow(int lvl) { learnAt(slots(), lvl, {{7, 2, "Attack"}}); }
 
-void Kriri::Describe(engine::ClassDef<Kriri>& d) {
-  d.method("Grow", &Kriri::Grow);
-}
+void Kriri::Describe(engine::ClassDef<Kriri>& d) { d.method("Grow", &Kriri::Grow); }
 
 ENGINE_REGISTER(Kriri)

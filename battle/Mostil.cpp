@@ -2,16 +2,25 @@
 
 #include "battle/MoveList_Story.h"
 
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
+
 void Mostil::Start() {
-  // TODO
+  if (enemy)
+    CheckEnemyMoves();
+  else
+    loadPlayerSlots(slots(), kDefaults);
 }
 
-void Mostil::Grow(int lvl) {
-  // TODO
-}
+void Mostil::Grow(int lvl) { learnAt(slots(), lvl, {{12, 2, "Attack"}, {15, 3, "Poison Sting"}}); }
 
 void Mostil::CheckEnemyMoves() {
-  // TODO
+  EP = getComponent<EnemyQuorvet>();
+  MoveList_Story& turns = turnEngine(ml);
+  const int level = EP->Level;
+  setByLevel(level, "Tackle", 6, 21, {"Tackle", "Attack", "Poison Sting"}, enemySlots(turns));
+  turns.EnemyMoveChecker();
 }
 
 void Mostil::Describe(engine::ClassDef<Mostil>& d) {

@@ -1,15 +1,13 @@
 #include "battle/Ploso.h"
 
-void Ploso::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Rock Throw", nullptr, nullptr};
+}  // namespace
 
-void Ploso::Grow(int lvl) {
-  // TODO
-}
+void Ploso::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Ploso::Describe(engine::ClassDef<Ploso>& d) {
-  d.method("Grow", &Ploso::Grow);
-}
+void Ploso::Grow(int lvl) { learnAt(slots(), lvl, {{29, 3, "Rollout"}, {45, 4, "Earthquake"}}); }
+
+void Ploso::Describe(engine::ClassDef<Ploso>& d) { d.method("Grow", &Ploso::Grow); }
 
 ENGINE_REGISTER(Ploso)

@@ -1,10 +1,11 @@
 #include "battle/Poxor.h"
 
-void Poxor::Start() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Bite", "Poison Sting", "Tackle", nullptr};
+}  // namespace
 
-void Poxor::Describe(engine::ClassDef<Poxor>& d) {
-}
+void Poxor::Start() { loadPlayerSlots(slots(), kDefaults); }
+
+void Poxor::Describe(engine::ClassDef<Poxor>& d) {}
 
 ENGINE_REGISTER(Poxor)

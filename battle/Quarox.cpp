@@ -1,10 +1,11 @@
 #include "battle/Quarox.h"
 
-void Quarox::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Quarox::Describe(engine::ClassDef<Quarox>& d) {
-}
+void Quarox::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Quarox::Describe(engine::ClassDef<Quarox>& d) {}
 
 ENGINE_REGISTER(Quarox)

@@ -1,11 +1,169 @@
 #include "battle/QuorvetHolder.h"
 
+#include <initializer_list>
+#include <map>
+#include <string>
+
+namespace {
+
+using Q = QuorvetHolder;
+using ModelField = engine::Ref<engine::Object> Q::*;
+using AnimField = engine::Ref<engine::Animator> Q::*;
+
+struct AnimatedModel {
+  ModelField model;
+  AnimField animator;
+};
+
+// Models that have an animator field, by species name in lower case.
+const std::map<std::string, AnimatedModel>& playerModels() {
+  static const std::map<std::string, AnimatedModel> m = {
+      {"zadeshish", {&Q::zadeshish, &Q::zadeshish_a}},
+      {"droltax", {&Q::droltax, &Q::droltax_a}},
+      {"rizim", {&Q::rizim, &Q::rizim_a}},
+      {"sirroden", {&Q::sirroden, &Q::sirroden_a}},
+      {"mindomin", {&Q::mindomin, &Q::mindomin_a}},
+      {"plisigox", {&Q::plisigox, &Q::plisigox_a}},
+      {"dreltal", {&Q::dreltal, &Q::dreltal_a}},
+      {"vimbolta", {&Q::vimbolta, &Q::vimbolta_a}},
+      {"drozembom", {&Q::drozembom, &Q::drozembom_a}},
+      {"foshamosh", {&Q::foshamosh, &Q::foshamosh_a}},
+      {"trarni", {&Q::trarni, &Q::trarni_a}},
+      {"mostil", {&Q::mostil, &Q::mostil_a}},
+      {"bishax", {&Q::bishax, &Q::bishax_a}},
+      {"hivun", {&Q::hivun, &Q::hivun_a}},
+      {"fovisil", {&Q::fovisil, &Q::fovisil_a}},
+      {"trasix", {&Q::trasix, &Q::trasix_a}},
+      {"snalir", {&Q::snalir, &Q::snalir_a}},
+      {"ploso", {&Q::ploso, &Q::ploso_a}},
+      {"krurrivim", {&Q::krurrivim, &Q::krurrivim_a}},
+      {"zoram", {&Q::zoram, &Q::zoram_a}},
+      {"gribak", {&Q::gribak, &Q::gribak_a}},
+      {"zazok", {&Q::zazok, &Q::zazok_a}},
+      {"sizam", {&Q::sizam, &Q::sizam_a}},
+      {"skambobam", {&Q::skambobam, &Q::skambobam_a}},
+      {"flunol", {&Q::flunol, &Q::flunol_a}},
+      {"fadik", {&Q::fadik, &Q::fadik_a}},
+      {"faba", {&Q::faba, &Q::faba_a}},
+  };
+  return m;
+}
+
+const std::map<std::string, AnimatedModel>& enemyModels() {
+  static const std::map<std::string, AnimatedModel> m = {
+      {"zadeshish", {&Q::e_zadeshish, &Q::e_zadeshish_a}},
+      {"droltax", {&Q::e_droltax, &Q::e_droltax_a}},
+      {"rizim", {&Q::e_rizim, &Q::e_rizim_a}},
+      {"sirroden", {&Q::e_sirroden, &Q::e_sirroden_a}},
+      {"mindomin", {&Q::e_mindomin, &Q::e_mindomin_a}},
+      {"plisigox", {&Q::e_plisigox, &Q::e_plisigox_a}},
+      {"dreltal", {&Q::e_dreltal, &Q::e_dreltal_a}},
+      {"vimbolta", {&Q::e_vimbolta, &Q::e_vimbolta_a}},
+      {"drozembom", {&Q::e_drozembom, &Q::e_drozembom_a}},
+      {"foshamosh", {&Q::e_foshamosh, &Q::e_foshamosh_a}},
+      {"trarni", {&Q::e_trarni, &Q::e_trarni_a}},
+      {"mostil", {&Q::e_mostil, &Q::e_mostil_a}},
+      {"bishax", {&Q::e_bishax, &Q::e_bishax_a}},
+      {"hivun", {&Q::e_hivun, &Q::e_hivun_a}},
+      {"fovisil", {&Q::e_fovisil, &Q::e_fovisil_a}},
+      {"trasix", {&Q::e_trasix, &Q::e_trasix_a}},
+      {"flunol", {&Q::e_flunol, &Q::e_flunol_a}},
+      {"zoram", {&Q::e_zoram, &Q::e_zoram_a}},
+      {"snalir", {&Q::e_snalir, &Q::e_snalir_a}},
+      {"ploso", {&Q::e_ploso, &Q::e_ploso_a}},
+      {"krurrivim", {&Q::e_krurrivim, &Q::e_krurrivim_a}},
+      {"gribak", {&Q::e_gribak, &Q::e_gribak_a}},
+      {"quoxim", {&Q::e_quoxim, &Q::e_quoxim_a}},
+      {"zazok", {&Q::e_zazok, &Q::e_zazok_a}},
+      {"sizam", {&Q::e_sizam, &Q::e_sizam_a}},
+      {"skambobam", {&Q::e_skambobam, &Q::e_skambobam_a}},
+      {"kirkam", {&Q::e_kirkam, &Q::e_kirkam_a}},
+      {"baxal", {&Q::e_baxal, &Q::e_baxal_a}},
+      {"fadik", {&Q::e_fadik, &Q::e_fadik_a}},
+      {"faba", {&Q::e_faba, &Q::e_faba_a}},
+  };
+  return m;
+}
+
+using Names = std::initializer_list<const char*>;
+
+const Names kOutdoorPlayer = {"zadeshish", "droltax",  "rizim",     "sirroden",  "mindomin", "plisigox",
+                              "dreltal",   "vimbolta", "drozembom", "foshamosh", "trarni",   "bishax",
+                              "hivun",     "fovisil",  "trasix",    "snalir",    "ploso",    "krurrivim",
+                              "zoram",     "gribak",   "zazok",     "mostil",    "faba"};
+const Names kOutdoorEnemy = {"zadeshish", "droltax",  "rizim",     "sirroden",  "mindomin", "plisigox",
+                             "dreltal",   "vimbolta", "drozembom", "foshamosh", "trarni",   "bishax",
+                             "hivun",     "fovisil",  "zoram",     "trasix",    "snalir",   "krurrivim",
+                             "gribak",    "zazok",    "skambobam", "mostil",    "kirkam",   "baxal",
+                             "flunol",    "quoxim",   "fadik",     "faba"};
+const Names kMalvusPlayer = {"zadeshish", "droltax",  "rizim",     "sirroden",  "mindomin", "plisigox",
+                             "dreltal",   "vimbolta", "drozembom", "foshamosh", "trarni",   "bishax",
+                             "hivun",     "trasix",   "snalir",    "zoram",     "gribak",   "zazok"};
+const Names kMalvusEnemy = {"snalir", "ploso", "gribak"};
+const Names kSelviePlayer = {"zadeshish", "droltax", "rizim",    "sirroden",  "mindomin",
+                             "plisigox",  "dreltal", "vimbolta", "drozembom", "foshamosh",
+                             "trarni",    "bishax",  "hivun",    "fovisil",   "trasix",
+                             "snalir",    "ploso",   "zoram",    "zazok"};
+const Names kSelvieEnemy = {"kirkam", "baxal", "fadik"};
+
+}  // namespace
+
+void QuorvetHolder::cacheAnimators(bool enemySide, std::initializer_list<const char*> names) {
+  const auto& table = enemySide ? enemyModels() : playerModels();
+  for (const char* name : names) {
+    const AnimatedModel& m = table.at(name);
+    // A model the scene left empty keeps its animator field as it was.
+    if (engine::Object* model = (this->*m.model).get())
+      this->*m.animator = model->getComponent<engine::Animator>();
+  }
+}
+
 void QuorvetHolder::Awake() {
-  // TODO
+  switch (t) {
+    case Types::Grass:
+    case Types::Cave:
+    case Types::Mountain:
+      cacheAnimators(false, kOutdoorPlayer);
+      cacheAnimators(true, kOutdoorEnemy);
+      if (t != Types::Grass) cacheAnimators(true, {"ploso"});
+      break;
+    case Types::MalvusGym:
+      cacheAnimators(false, kMalvusPlayer);
+      cacheAnimators(true, kMalvusEnemy);
+      break;
+    case Types::SelvieGym:
+      cacheAnimators(false, kSelviePlayer);
+      cacheAnimators(true, kSelvieEnemy);
+      break;
+    case Types::Rocky:
+      break;
+  }
 }
 
 void QuorvetHolder::OnEnable() {
-  // TODO
+  if (engine::Animator* ball = capsoraAnim.get(); ball && ball->object().shown()) ball->object().hide();
+  if (object().name() == "QuorvetHolder") return;
+  const char* name = nullptr;
+  switch (t) {
+    case Types::Grass:
+      name = "_GRASSBATTLE";
+      break;
+    case Types::Cave:
+      name = "_CAVEBATTLE";
+      break;
+    case Types::MalvusGym:
+      name = "_MALVUSGYMBATTLE";
+      break;
+    case Types::SelvieGym:
+      name = "_SELVIEGYMBATTLE";
+      break;
+    case Types::Mountain:
+      name = "_MOUNTAINBATTLE";
+      break;
+    case Types::Rocky:
+      break;
+  }
+  if (name && object().name() != name) object().setName(name);
 }
 
 void QuorvetHolder::Describe(engine::ClassDef<QuorvetHolder>& d) {

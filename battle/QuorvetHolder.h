@@ -2,6 +2,8 @@
 // The battle arena: every creature model of the arena, player side and enemy
 // side (prefix e_), their animators (suffix _a), the capture-ball animator and
 // the arena kind. Models are named by species in lower case.
+#include <initializer_list>
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -180,6 +182,12 @@ class QuorvetHolder : public engine::Component {
   void Awake() override;
   // Hides the capture-ball object and names the arena after its kind.
   void OnEnable() override;
+
+ private:
+  // Each named model's animator into its `_a` field (player or enemy side).
+  void cacheAnimators(bool enemySide, std::initializer_list<const char*> names);
+
+ public:
 
   static void Describe(engine::ClassDef<QuorvetHolder>& d);
 };

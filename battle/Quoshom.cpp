@@ -1,10 +1,11 @@
 #include "battle/Quoshom.h"
 
-void Quoshom::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Bite", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Quoshom::Describe(engine::ClassDef<Quoshom>& d) {
-}
+void Quoshom::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Quoshom::Describe(engine::ClassDef<Quoshom>& d) {}
 
 ENGINE_REGISTER(Quoshom)

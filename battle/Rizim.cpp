@@ -1,15 +1,13 @@
 #include "battle/Rizim.h"
 
-void Rizim::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Vine Whip", "Razor Leaf", nullptr};
+}  // namespace
 
-void Rizim::Grow(int lvl) {
-  // TODO
-}
+void Rizim::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Rizim::Describe(engine::ClassDef<Rizim>& d) {
-  d.method("Grow", &Rizim::Grow);
-}
+void Rizim::Grow(int lvl) { learnAt(slots(), lvl, {{50, 4, "Solar Beam"}}); }
+
+void Rizim::Describe(engine::ClassDef<Rizim>& d) { d.method("Grow", &Rizim::Grow); }
 
 ENGINE_REGISTER(Rizim)

@@ -1,10 +1,11 @@
 #include "battle/Snalir.h"
 
-void Snalir::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Rock Throw", nullptr, nullptr};
+}  // namespace
 
-void Snalir::Describe(engine::ClassDef<Snalir>& d) {
-}
+void Snalir::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Snalir::Describe(engine::ClassDef<Snalir>& d) {}
 
 ENGINE_REGISTER(Snalir)

@@ -6,19 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Component.h"
+#include "battle/MoveSetBase.h"
 #include "engine/World.h"
 
-struct SpeciesSlots {
-  std::string Move1;
-  std::string Move2;
-  std::string Move3;
-  std::string Move4;
-  std::string ExtraMove;  // the move a level-up offered (Drozembom, Plisigox)
-};
-
 template <class Species>
-class SpeciesMoveSet : public engine::Component {
+class SpeciesMoveSet : public MoveSetBase {
  public:
   static std::string& Move1() { return slots().Move1; }
   static std::string& Move2() { return slots().Move2; }

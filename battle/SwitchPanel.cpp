@@ -1,28 +1,55 @@
 #include "battle/SwitchPanel.h"
 
-void SwitchPanel::Awake() {
-  // TODO
-}
+#include <array>
+#include <string>
+
+#include "creatures/EncryptedPrefs.h"
+#include "engine/World.h"
+#include "world/Player_Story.h"
+
+namespace {
+constexpr float kFaintedHealth = -100.0f;
+}  // namespace
+
+void SwitchPanel::Awake() { p = world().findComponent<Player_Story>(); }
 
 void SwitchPanel::OnEnable() {
-  // TODO
+  if (a) a->PlayFromStart("SwitchPanelUp");
 }
 
 void SwitchPanel::CheckAvailability() {
-  // TODO
+  Player_Story& hub = *p;
+  const std::array<const std::string*, 6> party = {&hub.Slot1, &hub.Slot2, &hub.Slot3,
+                                                   &hub.Slot4, &hub.Slot5, &hub.Slot6};
+  const std::array<engine::Ref<engine::Button>*, 6> buttons = {&b1, &b2, &b3, &b4, &b5, &b6};
+  const std::array<engine::Ref<engine::Text>*, 6> texts = {&t1, &t2, &t3, &t4, &t5, &t6};
+  for (size_t i = 0; i < party.size(); ++i) {
+    engine::Button* button = buttons[i]->get();
+    engine::Text* text = texts[i]->get();
+    auto unavailable = [&](const char* label) {
+      if (button) button->interactable = false;
+      if (text) text->text = label;
+    };
+    // An empty slot holds no creature, whatever the bare "Health" entry says.
+    if (i > 0 && party[i]->empty()) {
+      unavailable("--");
+      continue;
+    }
+    const float health = EncryptedPrefs::GetFloat(*party[i] + "Health");
+    if (health == kFaintedHealth)
+      unavailable("Fainted");
+    else if (health == 0.0f)
+      unavailable("--");
+    else if (button)
+      button->interactable = true;
+  }
 }
 
-void SwitchPanel::TurnOff() {
-  // TODO
-}
+void SwitchPanel::TurnOff() { object().hide(); }
 
-void SwitchPanel::Check() {
-  // TODO
-}
+void SwitchPanel::Check() {}
 
-void SwitchPanel::CheckAvailability2() {
-  // TODO
-}
+void SwitchPanel::CheckAvailability2() {}
 
 void SwitchPanel::Describe(engine::ClassDef<SwitchPanel>& d) {
   using S = SwitchPanel;

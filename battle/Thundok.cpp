@@ -1,15 +1,13 @@
 #include "battle/Thundok.h"
 
-void Thundok::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Attack", nullptr, nullptr};
+}  // namespace
 
-void Thundok::Grow(int lvl) {
-  // TODO
-}
+void Thundok::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Thundok::Describe(engine::ClassDef<Thundok>& d) {
-  d.method("Grow", &Thundok::Grow);
-}
+void Thundok::Grow(int lvl) { learnAt(slots(), lvl, {{40, 3, "Super Fang"}}); }
+
+void Thundok::Describe(engine::ClassDef<Thundok>& d) { d.method("Grow", &Thundok::Grow); }
 
 ENGINE_REGISTER(Thundok)

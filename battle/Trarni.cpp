@@ -1,10 +1,11 @@
 #include "battle/Trarni.h"
 
-void Trarni::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Gust", "Attack", "Wing Attack"};
+}  // namespace
 
-void Trarni::Describe(engine::ClassDef<Trarni>& d) {
-}
+void Trarni::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Trarni::Describe(engine::ClassDef<Trarni>& d) {}
 
 ENGINE_REGISTER(Trarni)

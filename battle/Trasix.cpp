@@ -1,10 +1,11 @@
 #include "battle/Trasix.h"
 
-void Trasix::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Teleport", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Trasix::Describe(engine::ClassDef<Trasix>& d) {
-}
+void Trasix::Awake() { loadPlayerSlots(slots(), kDefaults); }
+
+void Trasix::Describe(engine::ClassDef<Trasix>& d) {}
 
 ENGINE_REGISTER(Trasix)

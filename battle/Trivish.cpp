@@ -1,15 +1,13 @@
 #include "battle/Trivish.h"
 
-void Trivish::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Attack", nullptr, nullptr};
+}  // namespace
 
-void Trivish::Grow(int lvl) {
-  // TODO
-}
+void Trivish::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Trivish::Describe(engine::ClassDef<Trivish>& d) {
-  d.method("Grow", &Trivish::Grow);
-}
+void Trivish::Grow(int lvl) { learnAt(slots(), lvl, {{25, 3, "Aerial Ace"}}); }
+
+void Trivish::Describe(engine::ClassDef<Trivish>& d) { d.method("Grow", &Trivish::Grow); }
 
 ENGINE_REGISTER(Trivish)

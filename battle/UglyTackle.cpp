@@ -1,11 +1,18 @@
 #include "battle/UglyTackle.h"
 
-void UglyTackle::Start() {
-  // TODO
-}
+#include "engine/World.h"
 
+void UglyTackle::Start() { origSpot = object().position(); }
+
+// The two phase flags mark the lunge; the model itself is not moved.
 engine::Seq UglyTackle::Tackle() {
-  co_return;  // TODO
+  lerp2 = false;
+  lerp = true;
+  co_await engine::wait(0.6f);
+  lerp = false;
+  lerp2 = true;
+  co_await engine::wait(0.6f);
+  lerp2 = false;
 }
 
 void UglyTackle::Describe(engine::ClassDef<UglyTackle>& d) {

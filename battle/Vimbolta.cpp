@@ -1,15 +1,13 @@
 #include "battle/Vimbolta.h"
 
-void Vimbolta::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Bubble", "Water Gun", nullptr};
+}  // namespace
 
-void Vimbolta::Grow(int lvl) {
-  // TODO
-}
+void Vimbolta::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Vimbolta::Describe(engine::ClassDef<Vimbolta>& d) {
-  d.method("Grow", &Vimbolta::Grow);
-}
+void Vimbolta::Grow(int lvl) { learnAt(slots(), lvl, {{25, 4, "Rapid Spin"}}); }
+
+void Vimbolta::Describe(engine::ClassDef<Vimbolta>& d) { d.method("Grow", &Vimbolta::Grow); }
 
 ENGINE_REGISTER(Vimbolta)

@@ -1,15 +1,13 @@
 #include "battle/Zadeshish.h"
 
-void Zadeshish::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Zadeshish::Grow(int lvl) {
-  // TODO
-}
+void Zadeshish::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Zadeshish::Describe(engine::ClassDef<Zadeshish>& d) {
-  d.method("Grow", &Zadeshish::Grow);
-}
+void Zadeshish::Grow(int lvl) { learnAt(slots(), lvl, {{9, 2, "Vine Whip"}}); }
+
+void Zadeshish::Describe(engine::ClassDef<Zadeshish>& d) { d.method("Grow", &Zadeshish::Grow); }
 
 ENGINE_REGISTER(Zadeshish)

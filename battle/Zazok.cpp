@@ -2,16 +2,24 @@
 
 #include "battle/MoveList_Story.h"
 
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
+
 void Zazok::Awake() {
-  // TODO
+  if (enemy)
+    CheckEnemyMoves();
+  else
+    loadPlayerSlots(slots(), kDefaults);
 }
 
-void Zazok::Grow(int lvl) {
-  // TODO
-}
+void Zazok::Grow(int lvl) { learnAt(slots(), lvl, {{9, 2, "Gust"}, {13, 3, "Attack"}}); }
 
 void Zazok::CheckEnemyMoves() {
-  // TODO
+  MoveList_Story& turns = turnEngine(ml);
+  const int level = turns.EnemyLevel;
+  setByLevel(level, "Tackle", 6, 17, {"Tackle", "Gust"}, enemySlots(turns));
+  turns.EnemyMoveChecker();
 }
 
 void Zazok::Describe(engine::ClassDef<Zazok>& d) {

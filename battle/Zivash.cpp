@@ -1,15 +1,13 @@
 #include "battle/Zivash.h"
 
-void Zivash::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Zivash::Grow(int lvl) {
-  // TODO
-}
+void Zivash::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Zivash::Describe(engine::ClassDef<Zivash>& d) {
-  d.method("Grow", &Zivash::Grow);
-}
+void Zivash::Grow(int lvl) { learnAt(slots(), lvl, {{15, 2, "Attack"}, {25, 3, "Aerial Ace"}}); }
+
+void Zivash::Describe(engine::ClassDef<Zivash>& d) { d.method("Grow", &Zivash::Grow); }
 
 ENGINE_REGISTER(Zivash)

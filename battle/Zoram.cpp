@@ -1,15 +1,13 @@
 #include "battle/Zoram.h"
 
-void Zoram::Awake() {
-  // TODO
-}
+namespace {
+const MoveSetBase::SlotDefaults kDefaults = {"Scratch", nullptr, nullptr, nullptr};
+}  // namespace
 
-void Zoram::Grow(int lvl) {
-  // TODO
-}
+void Zoram::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
-void Zoram::Describe(engine::ClassDef<Zoram>& d) {
-  d.method("Grow", &Zoram::Grow);
-}
+void Zoram::Grow(int lvl) { learnAt(slots(), lvl, {{6, 2, "Low Kick"}, {11, 3, "Karate Chop"}}); }
+
+void Zoram::Describe(engine::ClassDef<Zoram>& d) { d.method("Grow", &Zoram::Grow); }
 
 ENGINE_REGISTER(Zoram)

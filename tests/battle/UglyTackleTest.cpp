@@ -1,0 +1,35 @@
+// The "Tackle" message's two 0.6 s phases.
+#include <gtest/gtest.h>
+
+#include "battle/UglyTackle.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int64_t kFrame50 = kTicksPerSecond / 50;
+
+TEST(UglyTackle, ForwardThenReturnPhaseOfSixTenthsEach) {
+  World world;
+  Object* model = world.createObject("Quarox");
+  model->setPosition(Vec3(2, 0, 4));
+  auto* tackle = model->addComponent<UglyTackle>();
+  world.frame(kFrame50);
+  EXPECT_EQ(tackle->origSpot, Vec3(2, 0, 4));
+
+  EXPECT_EQ(world.send(model, "Tackle"), 1);
+  EXPECT_TRUE(tackle->lerp);
+  EXPECT_FALSE(tackle->lerp2);
+  for (int i = 0; i < 29; ++i) world.frame(kFrame50);
+  EXPECT_TRUE(tackle->lerp);
+  world.frame(kFrame50);  // 0.6 s
+  EXPECT_FALSE(tackle->lerp);
+  EXPECT_TRUE(tackle->lerp2);
+  for (int i = 0; i < 30; ++i) world.frame(kFrame50);
+  EXPECT_FALSE(tackle->lerp);
+  EXPECT_FALSE(tackle->lerp2);
+  EXPECT_EQ(model->position(), Vec3(2, 0, 4));
+}
+
+}  // namespace
