@@ -1,9 +1,12 @@
 #pragma once
 // The health centre counter: greets, shows each party creature on the healing
 // machine, heals the party and refreshes the party panel.
+#include <array>
+
 #include "engine/Component.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Widgets.h"
 
 class ImageHolder;
 class Manager;
@@ -40,4 +43,10 @@ class CenterTrigger : public engine::Component {
   void Checker(int s);
 
   static void Describe(engine::ClassDef<CenterTrigger>& d);
+
+ private:
+  // s1 .. s6.
+  std::array<engine::Ref<engine::MeshRenderer>*, 6> displays();
+  // The guide line of the UIHolder, or nullptr.
+  engine::Text* guideLine() const;
 };

@@ -1,44 +1,190 @@
 #include "screens/ComputerHolder.h"
 
+#include <array>
+
+#include "creatures/EncryptedPrefs.h"
+#include "creatures/QuorvetStats.h"
+#include "engine/World.h"
+#include "screens/SpeciesPictures.h"
+#include "world/Player_Story.h"
+#include "world/UIHolder.h"
+
+namespace {
+
+struct BoxButton {
+  std::string_view species;
+  engine::Ref<engine::Button> ComputerHolder::*button;
+};
+
+// The grid's buttons by the species they pick.
+constexpr BoxButton kBox[] = {
+    {"Sirroden", &ComputerHolder::sirroden},
+    {"Mindomin", &ComputerHolder::mindomin},
+    {"Plisigox", &ComputerHolder::plisigox},
+    {"Zadeshish", &ComputerHolder::zadeshish},
+    {"Droltax", &ComputerHolder::droltax},
+    {"Rizim", &ComputerHolder::rizim},
+    {"Dreltal", &ComputerHolder::dreltal},
+    {"Vimbolta", &ComputerHolder::vimbolta},
+    {"Drozembom", &ComputerHolder::drozembom},
+    {"Quarox", &ComputerHolder::quarox},
+    {"Gikis", &ComputerHolder::gikis},
+    {"Duvorkax", &ComputerHolder::duvorkax},
+    {"Zazok", &ComputerHolder::zazok},
+    {"Foshamosh", &ComputerHolder::foshamosh},
+    {"Trarni", &ComputerHolder::trarni},
+    {"Kriri", &ComputerHolder::kriri},
+    {"Thundok", &ComputerHolder::thundok},
+    {"Zivash", &ComputerHolder::zivash},
+    {"Trivish", &ComputerHolder::trivish},
+    {"Flollun", &ComputerHolder::flollun},
+    {"Poxor", &ComputerHolder::poxor},
+    {"Bishax", &ComputerHolder::bishax},
+    {"Sneda", &ComputerHolder::sneda},
+    {"Hivun", &ComputerHolder::hivun},
+    {"Fovisil", &ComputerHolder::fovisil},
+    {"Boxabi", &ComputerHolder::boxabi},
+    {"Quoshom", &ComputerHolder::quoshom},
+    {"Kondi", &ComputerHolder::kondi},
+    {"Faba", &ComputerHolder::faba},
+    {"Zoram", &ComputerHolder::zoram},
+    {"Trasix", &ComputerHolder::trasix},
+    {"Snalir", &ComputerHolder::snalir},
+    {"Ploso", &ComputerHolder::ploso},
+    {"Gribak", &ComputerHolder::gribak},
+    {"Drerke", &ComputerHolder::drerke},
+};
+
+void setShown(const engine::Ref<engine::Object>& o, bool shown) {
+  if (o.isSet()) o->setShown(shown);
+}
+
+// Gives a button's image the sprite when both exist.
+void picture(const engine::Ref<engine::Button>& button, engine::Sprite* sprite) {
+  if (button.isSet() && button->image.isSet()) button->image->sprite = sprite;
+}
+
+}  // namespace
+
+std::array<std::string*, 6> ComputerHolder::slots() const {
+  Player_Story& hub = *p;
+  return {&hub.Slot1, &hub.Slot2, &hub.Slot3, &hub.Slot4, &hub.Slot5, &hub.Slot6};
+}
+
+engine::Ref<engine::Button>* ComputerHolder::sidePanel(int panel) {
+  const std::array panels{&sidePanel1, &sidePanel2, &sidePanel3, &sidePanel4, &sidePanel5, &sidePanel6};
+  return panel >= 1 && panel <= 6 ? panels[panel - 1] : nullptr;
+}
+
+engine::Ref<engine::Object> ComputerHolder::sidePanelObject() const {
+  return sidePanelanim.isSet() ? engine::Ref<engine::Object>(&sidePanelanim->object()) : engine::Ref<engine::Object>();
+}
+
+void ComputerHolder::showSidePicture(int panel, const std::string& pp) {
+  engine::Ref<engine::Button>* button = sidePanel(panel);
+  if (!button) return;
+  engine::Sprite* const* sprite = SpeciesPictures::SpriteFor(*ui, pp, SpeciesPictures::SidePanel);
+  if (sprite) picture(*button, *sprite);
+}
+
 void ComputerHolder::Awake() {
-  // TODO
+  p.reset(world().findComponent<Player_Story>());
+  ui.reset(world().findComponent<UIHolder>());
 }
 
 void ComputerHolder::Start() {
-  // TODO
+  setShown(one, true);
+  setShown(two, true);
+  setShown(three, true);
+  setShown(sidePanelObject(), true);
+  const auto party = slots();
+  for (int n = 1; n <= 6; ++n) CheckPanel(n, *party[n - 1]);
+  CheckOneScreen();
+  setShown(one, true);
+  setShown(two, false);
+  setShown(three, false);
+  setShown(sidePanelObject(), false);
+  currentscreen = 1;
 }
 
-void ComputerHolder::Current(const std::string& n) {
-  // TODO
-}
-
-void ComputerHolder::ChangeQuorvet(int slot) {
-  // TODO
-}
-
-void ComputerHolder::SwitchScreen(const std::string& direction) {
-  // TODO
-}
-
-void ComputerHolder::PanelGO() {
-  // TODO
-}
-
-void ComputerHolder::CheckPanel(int panel, const std::string& pp) {
-  // TODO
-}
+void ComputerHolder::CheckPanel(int panel, const std::string& pp) { showSidePicture(panel, pp); }
 
 void ComputerHolder::CheckOneScreen() {
-  // TODO
+  for (const BoxButton& entry : kBox) {
+    const std::string species(entry.species);
+    const engine::Ref<engine::Button>& button = this->*entry.button;
+    if (EncryptedPrefs::GetInt(species + "Level") < 1) {
+      if (button.isSet()) button->interactable = false;
+      continue;
+    }
+    engine::Sprite* const* sprite = SpeciesPictures::SpriteFor(*ui, species, SpeciesPictures::BoxGrid);
+    if (sprite) picture(button, *sprite);
+    D(species);
+  }
 }
 
 void ComputerHolder::D(const std::string& qvt) {
-  // TODO
+  bool inParty = false;
+  for (const std::string* slot : slots()) inParty = inParty || *slot == qvt;
+  if (!inParty) return;
+  for (const BoxButton& entry : kBox) {
+    if (entry.species != qvt) continue;
+    const engine::Ref<engine::Button>& button = this->*entry.button;
+    if (button.isSet()) button->interactable = false;
+  }
+}
+
+void ComputerHolder::Current(const std::string& n) {
+  current = n;
+  setShown(sidePanelObject(), true);
+  if (sidePanelanim.isSet()) sidePanelanim->PlayFromStart("SidePanelAnim");
+}
+
+void ComputerHolder::ChangeQuorvet(int slot) {
+  if (slot < 2 || slot > 6) return;
+  std::string& field = *slots()[slot - 1];
+  const std::string out = field;
+  const int maximum = QuorvetStats::MaxHealth(out, EncryptedPrefs::GetInt(out + "Level"));
+  EncryptedPrefs::SetFloat(out + "Health", static_cast<float>(maximum));
+  field = current;
+  EncryptedPrefs::SetString("Slot" + std::to_string(slot), current);
+  // Hosted by the hub, which stays shown, so the side panel still closes when
+  // the screen is shut within the 2 seconds.
+  engine::Component& host = p.isSet() ? static_cast<engine::Component&>(*p) : *this;
+  host.start(CheckPanelScreen(slot, current));
 }
 
 engine::Seq ComputerHolder::CheckPanelScreen(int panel, std::string pp) {
-  co_return;  // TODO
+  if (panel >= 2 && panel <= 6) showSidePicture(panel, pp);
+  co_await engine::wait(2.0f);
+  setShown(sidePanelObject(), false);
 }
+
+void ComputerHolder::SwitchScreen(const std::string& direction) {
+  if (direction == "R") {
+    if (currentscreen == 1) {
+      setShown(one, false);
+      setShown(two, true);
+      currentscreen = 2;
+    } else if (currentscreen == 2) {
+      setShown(three, true);
+      setShown(two, false);
+      currentscreen = 3;
+    }
+  } else if (direction == "L") {
+    if (currentscreen == 3) {
+      setShown(three, false);
+      setShown(two, true);
+      currentscreen = 2;
+    } else if (currentscreen == 2) {
+      setShown(one, true);
+      setShown(two, false);
+      currentscreen = 1;
+    }
+  }
+}
+
+void ComputerHolder::PanelGO() { setShown(sidePanelObject(), false); }
 
 void ComputerHolder::Describe(engine::ClassDef<ComputerHolder>& d) {
   d.field("sidePanelanim", &ComputerHolder::sidePanelanim)

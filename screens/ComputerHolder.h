@@ -1,6 +1,7 @@
 #pragma once
 // The storage box screen: a three-page grid of species buttons and a side
 // panel of party slots; swaps a box creature into party slot 2 .. 6.
+#include <array>
 #include <string>
 
 #include "engine/Assets.h"
@@ -91,4 +92,14 @@ class ComputerHolder : public engine::Component {
   engine::Seq CheckPanelScreen(int panel, std::string pp);
 
   static void Describe(engine::ClassDef<ComputerHolder>& d);
+
+ private:
+  // The hub's slot fields, slot 1 first.
+  std::array<std::string*, 6> slots() const;
+  // Side panel button 1 .. 6, or nullptr for another number.
+  engine::Ref<engine::Button>* sidePanel(int panel);
+  // The side panel: the object of its animator.
+  engine::Ref<engine::Object> sidePanelObject() const;
+  // Side panel picture of a species of the side-panel set; others change nothing.
+  void showSidePicture(int panel, const std::string& pp);
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The overworld party panel: per slot a picture, a level line and a health
 // line, an arrow on the current creature, and the slot buttons that choose it.
+#include <array>
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/ui/Widgets.h"
 
@@ -50,4 +53,8 @@ class PanelSync : public engine::Component {
   void ChangeCurrentQVT(int slot);
 
   static void Describe(engine::ClassDef<PanelSync>& d);
+
+ private:
+  // The hub's slot fields, slot 1 first.
+  std::array<const std::string*, 6> slots() const;
 };

@@ -1,24 +1,38 @@
 #include "screens/Updater.h"
 
-void Updater::Awake() {
-  // TODO
-}
+#include "engine/World.h"
+#include "world/UIHolder.h"
+
+void Updater::Awake() { ui.reset(world().findComponent<UIHolder>()); }
 
 void Updater::Switch(int i) {
-  // TODO
+  if (i != 1 && i != 2) return;
+  if (One.isSet()) One->setShown(i == 1);
+  if (Two.isSet()) Two->setShown(i == 2);
+}
+
+void Updater::showGold() {
+  if (goldTxt.isSet()) goldTxt->text = engine::formatInt(curValue);
 }
 
 engine::Seq Updater::CountTo(int target) {
-  co_return;  // TODO
+  const int from = curValue;
+  float timer = 0;
+  while (timer < duration) {
+    const float value = static_cast<float>(from) + (static_cast<float>(target) - static_cast<float>(from)) * timer / duration;
+    curValue = static_cast<int>(value);
+    showGold();
+    co_await engine::nextFrame();
+    timer += world().frameTime();
+  }
+  curValue = target;
+  showGold();
 }
 
-void Updater::Buy(const std::string& i) {
-  // TODO
-}
+// The mart sells nothing.
+void Updater::Buy(const std::string&) {}
 
-void Updater::Check() {
-  // TODO
-}
+void Updater::Check() {}
 
 void Updater::Describe(engine::ClassDef<Updater>& d) {
   d.field("s", &Updater::s)

@@ -52,6 +52,10 @@ class Updater : public engine::Component {
   void Check();
 
   static void Describe(engine::ClassDef<Updater>& d);
+
+ private:
+  // goldTxt shows curValue.
+  void showGold();
 };
 
 ENGINE_ENUM(Updater::WhatScreen, {{"MarketScreen", 0}})
