@@ -107,11 +107,11 @@ TEST_F(Centre, HealingSequenceRunsItsTimeline) {
   EXPECT_EQ(materials(), "Si Mi - - - - ");  // Duvorkax has no display picture
   EXPECT_FALSE(hub->FP->enabled());
 
-  own("Sirroden", 8, 12);  // what the heal writes is shown at once
-  until(t0 + 8);
+  until(t0 + 8);  // healed from 5 to full, and the panel shows it at once
   EXPECT_TRUE(hub->FP->enabled());
   EXPECT_TRUE(nearlyEqual(hub->UJ->rawAxes(), Vec2(0, 0)));
-  EXPECT_EQ(panel->HText1->text, "12/24");
+  EXPECT_FLOAT_EQ(EncryptedPrefs::GetFloat("SirrodenHealth"), 24);
+  EXPECT_EQ(panel->HText1->text, "24/24");
   EXPECT_EQ(guide().text, "Here you go, they're all set!");
   EXPECT_TRUE(talking());
 

@@ -59,8 +59,6 @@ struct ManagerStage : ::testing::Test {
     ui->ElectricBadge = world.assets().sprite("ElectricBadge");
     ui->GrassBadge = world.assets().sprite("GrassBadge");
 
-    panel = world.createObject("Party", canvas)->addComponent<PanelSync>();
-
     clips = world.createObject("Clips")->addComponent<Audio_Story>();
     // Each clip named after its field.
     using A = Audio_Story;
@@ -79,6 +77,8 @@ struct ManagerStage : ::testing::Test {
 
     engine::Object* hubObject = world.createObject("Hub");
     hub = hubObject->addComponent<Player_Story>();
+    // The panel reads the hub from its creation on, as after a scene load.
+    panel = world.createObject("Party", canvas)->addComponent<PanelSync>();
     engine::Object* moverObject = world.createObject("Mover");
     mover = moverObject->addComponent<FirstPersonController>();
     mover->setEnabled(false);
