@@ -4,6 +4,7 @@
 
 #include <string>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "battle/BattlePanel_Story.h"
@@ -165,6 +166,9 @@ struct Hub : Chapter {
     player->show();
     turns->p = hub;  // what the turn engine's and the resolver's starts find
     exec->p = hub;
+    party->p = hub;  // what the party panel's creation finds in a chapter scene
+    party->ui = ui;
+    party->E = exec;
     return hub;
   }
   void frames(int n) {
@@ -659,6 +663,15 @@ struct LeaderCase {
 
 struct GymLeader : TrainerHub, ::testing::WithParamInterface<LeaderCase> {};
 
+// A leader as the scene files spell it.
+std::string leaderName(Trainer::Leader leader) {
+  for (const auto& [name, value] : EnumTraits<Trainer::Leader>::names())
+    if (value == static_cast<int>(leader)) return name;
+  return "Leader" + std::to_string(static_cast<int>(leader));
+}
+std::string leaderCaseName(const ::testing::TestParamInfo<LeaderCase>& info) { return leaderName(info.param.leader); }
+void PrintTo(const LeaderCase& c, std::ostream* os) { *os << leaderName(c.leader) << " " << (c.key ? c.key : "no badge"); }
+
 TEST_P(GymLeader, AwardsItsBadgeAfterTheBanner) {
   const LeaderCase& c = GetParam();
   world.registerTemplate("Banner", {{"name", "Banner"},
@@ -704,7 +717,8 @@ INSTANTIATE_TEST_SUITE_P(Leaders, GymLeader,
                          ::testing::Values(LeaderCase{Trainer::Leader::Malvus, "Badge1", "You earned the Rock Badge!", true},
                                            LeaderCase{Trainer::Leader::Selvie, "Badge2", "You earned the Water Badge!", false},
                                            LeaderCase{Trainer::Leader::Pellora, "Badge4", "You earned the Grass Badge!", false},
-                                           LeaderCase{Trainer::Leader::Korvath, nullptr, nullptr, false}));
+                                           LeaderCase{Trainer::Leader::Korvath, nullptr, nullptr, false}),
+                         leaderCaseName);
 
 TEST_F(Hub, LostFadesOutAndReloadsTheChapter) {
   party3("Zadeshish");
