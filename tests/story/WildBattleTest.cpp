@@ -3,12 +3,15 @@
 // overworld with the experience stored.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "battle/BattlePanel_Story.h"
 #include "battle/Executer.h"
 #include "battle/MoveList_Story.h"
+#include "battle/QuorvetHolder.h"
 #include "creatures/EncryptedPrefs.h"
 #include "engine/MemoryStore.h"
 #include "engine/Object.h"
@@ -109,6 +112,7 @@ TEST_F(WildBattle, WalkIntoGrassWinAndReturn) {
                       << EncryptedPrefs::GetFloat("ZadeshishCURXP") << "\n"
                       << logText(world);
   EXPECT_EQ(world.log().count(engine::LogLevel::Error), 0) << logText(world);
+  if (getenv("QUORVET_E2E_LOG")) std::printf("%d turns, t=%.2f\n%s", turns, world.time(), logText(world).c_str());
 }
 
 }  // namespace
