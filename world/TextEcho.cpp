@@ -1,0 +1,15 @@
+#include "world/TextEcho.h"
+
+#include "engine/World.h"
+
+void TextEcho::Update() {
+  if (!text || text->text == last_) return;
+  last_ = text->text;
+  if (!last_.empty()) world().log().info(prefix + last_);
+}
+
+void TextEcho::Describe(engine::ClassDef<TextEcho>& d) {
+  d.field("text", &TextEcho::text).field("prefix", &TextEcho::prefix);
+}
+
+ENGINE_REGISTER(TextEcho)
