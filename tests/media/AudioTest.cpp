@@ -17,7 +17,7 @@ struct AudioFixture : ::testing::Test {
   Object* speaker = world.createObject("Manager");
   AudioSource* source = speaker->addComponent<AudioSource>();
   AudioClip* route = world.assets().clip("Route2");
-  AudioClip* hit = world.assets().clip("Hit1");
+  AudioClip* hit = world.assets().clip("TestHitWithoutLength");  // not declared in content
   AudioModule& audio = world.module<AudioModule>();
 };
 
@@ -60,7 +60,7 @@ TEST_F(AudioFixture, OneShotLeavesTheSourceAlone) {
   ASSERT_EQ(audio.log().size(), 2u);
   const AudioEvent& e = audio.log().back();
   EXPECT_EQ(e.kind, AudioEvent::Kind::OneShot);
-  EXPECT_EQ(e.clip, "Hit1");
+  EXPECT_EQ(e.clip, "TestHitWithoutLength");
   EXPECT_EQ(e.source, "Manager");
   EXPECT_EQ(e.frame, 6);
   EXPECT_FLOAT_EQ(e.volume, 0.25f);
