@@ -101,7 +101,8 @@ void Player_Story::Start() {
 }
 
 void Player_Story::Update() {
-  if (encounterTime <= 0 && canEncounter) {
+  // Without a creature in slot 1 a battle could never be fought or left.
+  if (encounterTime <= 0 && canEncounter && !Slot1.empty()) {
     canEncounter = false;
     start(Battle(currentBiome));
   }

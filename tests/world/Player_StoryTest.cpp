@@ -282,6 +282,7 @@ TEST_F(Hub, SpawnRule) {
 }
 
 TEST_F(Hub, EncounterStartsOnceWhenTheTimerRunsOut) {
+  party3("Zadeshish");
   makeHub();
   frames(3);
   EXPECT_TRUE(hub->canEncounter);
@@ -297,6 +298,16 @@ TEST_F(Hub, EncounterStartsOnceWhenTheTimerRunsOut) {
   manager->BackGroundAudio->stop();
   frames(10);
   EXPECT_FALSE(manager->BackGroundAudio->isPlaying());
+}
+
+TEST_F(Hub, NoEncounterWithAnEmptyParty) {
+  makeHub();
+  frames(3);
+  hub->encounterTime = 0;
+  frames(5);
+  EXPECT_TRUE(hub->canEncounter);
+  EXPECT_FALSE(manager->BackGroundAudio->isPlaying());
+  EXPECT_FALSE(hub->bp->object().shown());
 }
 
 TEST_F(Hub, RecieveQuorvetWritesStoreAndField) {
