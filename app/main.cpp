@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/PlainStore.h"
@@ -108,8 +109,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvet: cannot start: %s\n", e.what());
     return 2;
   }
-  world->log().setSink([quiet](const engine::LogLine& line) {
-    if (!quiet || line.level != engine::LogLevel::Info) engine::printLogLine(line);
+  // A warning repeated many times (the stores warn at every access) is shown
+  // three times, then hidden with a note.
+  std::map<std::string, int> seen;
+  world->log().setSink([quiet, &seen](const engine::LogLine& line) {
+    if (quiet && line.level == engine::LogLevel::Info) return;
+    if (line.level == engine::LogLevel::Warning) {
+      int n = ++seen[line.text];
+      if (n > 3) return;
+      if (n == 3) {
+        engine::LogLine note = line;
+        note.text += "  (further repeats of this warning are not shown)";
+        engine::printLogLine(note);
+        return;
+      }
+    }
+    engine::printLogLine(line);
   });
   try {
     world->loadScene(scene);
