@@ -5,7 +5,7 @@
 // it sets up the enemy's moves by level instead.
 #include <string>
 
-#include "battle/SpeciesMoveSet.h"
+#include "battle/CreatureMoveSet.h"
 #include "creatures/EnemyQuorvet.h"
 #include "engine/Object.h"
 

@@ -4,7 +4,7 @@
 // On an enemy model it sets up the enemy's moves by level instead.
 #include <string>
 
-#include "battle/SpeciesMoveSet.h"
+#include "battle/CreatureMoveSet.h"
 #include "engine/Object.h"
 
 class MoveList_Story;

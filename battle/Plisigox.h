@@ -4,7 +4,7 @@
 // learning levels offer a move in ExtraMove.
 #include <string>
 
-#include "battle/SpeciesMoveSet.h"
+#include "battle/CreatureMoveSet.h"
 #include "engine/Object.h"
 
 class Plisigox : public SpeciesMoveSet<Plisigox> {

@@ -3,7 +3,7 @@
 // started, empty ones filled with the default moves and stored back.
 #include <string>
 
-#include "battle/SpeciesMoveSet.h"
+#include "battle/CreatureMoveSet.h"
 #include "engine/Object.h"
 
 class Poxor : public SpeciesMoveSet<Poxor> {

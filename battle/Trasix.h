@@ -3,7 +3,7 @@
 // created, empty ones filled with the default moves and stored back.
 #include <string>
 
-#include "battle/SpeciesMoveSet.h"
+#include "battle/CreatureMoveSet.h"
 #include "engine/Object.h"
 
 class Trasix : public SpeciesMoveSet<Trasix> {

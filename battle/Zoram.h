@@ -4,7 +4,7 @@
 // moves are learnt at fixed levels on "Grow".
 #include <string>
 
-#include "battle/SpeciesMoveSet.h"
+#include "battle/CreatureMoveSet.h"
 #include "engine/Object.h"
 
 class Zoram : public SpeciesMoveSet<Zoram> {

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "screens/ImageHolder.h"
 #include "screens/PanelSync.h"
-#include "screens/SpeciesPictures.h"
+#include "screens/CreaturePictures.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"

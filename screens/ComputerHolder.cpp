@@ -5,7 +5,7 @@
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/World.h"
-#include "screens/SpeciesPictures.h"
+#include "screens/CreaturePictures.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
 

@@ -9,7 +9,7 @@
 #include "creatures/QuorvetStats.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
-#include "screens/SpeciesPictures.h"
+#include "screens/CreaturePictures.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
 

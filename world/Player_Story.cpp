@@ -22,7 +22,7 @@
 #include "world/CanvasHolder.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
-#include "world/SpeciesSetup.h"
+#include "world/CreatureSetup.h"
 #include "world/UIHolder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
-#include "screens/SpeciesPictures.h"
+#include "screens/CreaturePictures.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
 

@@ -30,7 +30,7 @@
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
-#include "world/SpeciesSetup.h"
+#include "world/CreatureSetup.h"
 #include "world/UIHolder.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "world/SpeciesSetup.h"
+#include "world/CreatureSetup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/SpeciesPictures.h"
+#include "screens/CreaturePictures.h"
 
 #include "screens/ImageHolder.h"
 #include "world/UIHolder.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/SpeciesPictures.h"
+#include "screens/CreaturePictures.h"
 
 namespace {
 
