@@ -83,6 +83,8 @@ TEST_F(Menu, FadesInAndPlaysTheIntroShow) {
   seconds(1);
   EXPECT_FLOAT_EQ(menu->blk->fadeAlpha(), 0.0f);
   EXPECT_EQ(canvasAnimator().playCount("RegScreenBegin"), 1);
+  EXPECT_EQ(world.log().count(LogLevel::Error), 0);
+  EXPECT_EQ(world.log().count(LogLevel::Warning), 0);
 }
 
 TEST_F(MenuAfterPrologue, ShowsTheResultPanelOnceInsteadOfTheShow) {
