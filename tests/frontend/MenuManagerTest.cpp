@@ -3,12 +3,11 @@
 // the episode loads with the locked third episode, and the small buttons.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 
+#include "FrontendWorld.h"
 #include "creatures/Prefs.h"
-#include "engine/MemoryStore.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -22,11 +21,7 @@ using namespace engine;
 namespace {
 
 struct Menu : ::testing::Test {
-  World world = [] {
-    WorldOptions o;
-    o.store = std::make_unique<MemoryStore>();
-    return World(std::move(o));
-  }();
+  World world{frontendtest::memoryStore()};
   MenuManager* menu = nullptr;
 
   // Stores `played` before the menu loads, as the prologue leaves it.
@@ -102,11 +97,7 @@ TEST_F(Menu, ContinueHandsTheLastChapterToTheLoadingScreen) {
   const std::pair<int, const char*> rows[] = {{0, "Outside"}, {1, "Outside"}, {2, "Outside2"},
                                               {3, "Outside3"}, {4, "Outside4"}};
   for (auto [chapter, scene] : rows) {
-    World fresh = [] {
-      WorldOptions o;
-      o.store = std::make_unique<MemoryStore>();
-      return World(std::move(o));
-    }();
+    World fresh{frontendtest::memoryStore()};
     if (chapter) Prefs::SetInt("Scene", chapter);
     fresh.loadScene("Menu");
     fresh.frame();

@@ -1,10 +1,7 @@
 // The walking figure's schedule and walk.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
-
-#include "engine/MemoryStore.h"
+#include "FrontendWorld.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "frontend/ScreenOne.h"
@@ -14,11 +11,7 @@ using namespace engine;
 namespace {
 
 struct Figure : ::testing::Test {
-  World world = [] {
-    WorldOptions o;
-    o.store = std::make_unique<MemoryStore>();
-    return World(std::move(o));
-  }();
+  World world{frontendtest::memoryStore()};
   Object* guy = nullptr;
   ScreenOne* screen = nullptr;
 

@@ -2,10 +2,7 @@
 // fade-in after the delay, on every showing.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
-
-#include "engine/MemoryStore.h"
+#include "FrontendWorld.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
@@ -16,11 +13,7 @@ using namespace engine;
 namespace {
 
 struct Faders : ::testing::Test {
-  World world = [] {
-    WorldOptions o;
-    o.store = std::make_unique<MemoryStore>();
-    return World(std::move(o));
-  }();
+  World world{frontendtest::memoryStore()};
   Object* panel = nullptr;
   Image* ownImage = nullptr;
   Text* ownText = nullptr;

@@ -15,10 +15,11 @@
 
 namespace {
 
-std::string logText(engine::World& world) {
+// The warnings and errors so far, one a line.
+std::string problems(engine::World& world) {
   std::string out;
   for (const engine::LogLine& l : world.log().lines())
-    out += "[" + std::to_string(l.frame) + "] " + engine::toString(l.level) + ": " + l.text + "\n";
+    if (l.level != engine::LogLevel::Info) out += engine::toString(l.level) + (": " + l.text) + "\n";
   return out;
 }
 
@@ -41,7 +42,7 @@ TEST(MenuContinue, ContinueOnAFreshSaveReachesTheFirstChapter) {
   // Fade out, clean-up and fade back in take 2 s, then the background load.
   const double end = world.time() + 30;
   while (world.activeSceneName() != "Outside" && world.time() < end) world.frame();
-  ASSERT_EQ(world.activeSceneName(), "Outside") << logText(world);
+  ASSERT_EQ(world.activeSceneName(), "Outside") << problems(world);
   EXPECT_EQ(world.findComponent<MenuManager>(), nullptr);
   EXPECT_EQ(Prefs::GetInt("Scene"), 0);
   world.runFor(2);
