@@ -122,4 +122,6 @@ class MenuManager : public engine::Component {
   void Click();
   // Shows the loading screen and hands it a scene name.
   void OpenLoadingScreen(const std::string& scene);
+  // The loading screen for a scene the game may lack; a missing one keeps the menu.
+  void OpenOptionalScene(const std::string& scene);
 };

@@ -34,4 +34,8 @@ class UIFaders : public engine::Component {
   engine::Seq FadeIn();
 
   static void Describe(engine::ClassDef<UIFaders>& d);
+
+ private:
+  // Cross-fades its own widgets and, with Children, the collected ones.
+  void fadeAll(float target, float duration);
 };
