@@ -1,5 +1,6 @@
 #include "frontend/Init.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
