@@ -1,19 +1,30 @@
 #include "frontend/AdPromptTrigger.h"
 
+#include "creatures/Prefs.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
 #include "world/UIHolder.h"
 
 void AdPromptTrigger::Awake() {
-  // TODO
+  ui = world().findComponent<UIHolder>();
+  l = Prefs::GetInt("Language");
 }
 
 void AdPromptTrigger::OnTriggerEnter(engine::Collider& other) {
-  // TODO
+  // The volume offers no advertisement; the tag test leads nowhere.
+  (void)other.gameObject().compareTag("Player");
 }
 
 void AdPromptTrigger::RequestAd() {}
 
 engine::Seq AdPromptTrigger::FailRequest() {
-  co_return;  // TODO
+  engine::Text& guide = *ui->GuiderText;
+  guide.object().show();
+  if (l == 1) guide.text = "No video for now, come back later.";
+  if (l == 2) guide.text = "No hay video por ahora, vuelva más tarde.";
+  co_await engine::wait(3.0f);
+  ui->GuiderText->object().hide();
 }
 
 void AdPromptTrigger::Describe(engine::ClassDef<AdPromptTrigger>& d) {

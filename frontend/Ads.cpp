@@ -1,9 +1,19 @@
 #include "frontend/Ads.h"
 
+#include "creatures/Prefs.h"
 #include "engine/World.h"
+#include "engine/services/AdvertisingFirstNetwork.h"
+#include "engine/services/AdvertisingSecondNetwork.h"
+#include "frontend/Constants.h"
+
+namespace {
+engine::World& currentWorld() {
+  return *engine::World::current();
+}
+}  // namespace
 
 Ads::State& Ads::state() {
-  return engine::World::current()->classState<State>();
+  return currentWorld().classState<State>();
 }
 
 std::optional<engine::AdInterstitial>& Ads::Ad() {
@@ -11,35 +21,75 @@ std::optional<engine::AdInterstitial>& Ads::Ad() {
 }
 
 void Ads::Config() {
-  // TODO
+  engine::World& w = currentWorld();
+  w.adsSecond().showSplash();
+
+  engine::AdAppOptions options;
+  options.orientation = engine::AdOrientation::All;
+  engine::AdvertisingFirstNetwork& first = w.adsFirst();
+  first.configure(Constants::AppID(), options, {Constants::Interstitial()});
+
+  // Each handler is made once per run, so configuring again reuses it.
+  State& s = state();
+  if (!s.onFilled)
+    s.onFilled = [](const engine::AdInterstitial& ad) {
+      Ad() = ad;
+      currentWorld().adsFirst().show(ad);
+    };
+  if (!s.onFailed) s.onFailed = [] { Fallback_(); };
+  if (!s.onFailedForZone) s.onFailedForZone = [](const std::string&) {};
+  if (!s.onOpened) s.onOpened = [](const engine::AdInterstitial&) {};
+  if (!s.onClosed) s.onClosed = [](const engine::AdInterstitial&) {};
+  if (!s.onExpiring) s.onExpiring = [](const engine::AdInterstitial&) { Ad().reset(); };
+  if (!s.onOffer) s.onOffer = [](const engine::AdInterstitial&, const std::string&, int) {};
+  if (!s.onMessage) s.onMessage = [](const std::string&, const std::string&) {};
+  if (!s.onReward) s.onReward = [](const std::string&, bool, const std::string&, int) {};
+
+  first.onRequestFilled(s.onFilled);
+  first.onRequestFailed(s.onFailed);
+  first.onRequestFailedForZone(s.onFailedForZone);
+  first.onOpened(s.onOpened);
+  first.onClosed(s.onClosed);
+  first.onExpiring(s.onExpiring);
+  first.onInAppPurchaseOffer(s.onOffer);
+  first.onCustomMessage(s.onMessage);
+  first.onRewardGranted(s.onReward);
 }
 
 void Ads::Interstitial() {
-  // TODO
+  engine::AdRequestOptions options;
+  options.preShowPrompt = false;
+  options.postShowPrompt = false;
+  currentWorld().adsFirst().requestInterstitial(Constants::Interstitial(), options);
 }
 
 void Ads::Video() {
-  // TODO
+  Interstitial();
 }
 
 void Ads::YesGDPR() {
-  // TODO
+  Consent(true);
 }
 
 void Ads::NoGDPR() {
-  // TODO
+  Consent(false);
 }
 
 void Ads::Consent(bool given) {
-  // TODO
+  engine::World& w = currentWorld();
+  w.adsSecond().setUserConsent("pas", given, w.wallClockMs());
+  engine::AdAppOptions options;
+  options.consent = given ? "1" : "0";
+  w.adsFirst().setAppOptions(options);
+  Prefs::SetString("gdpr", given ? "1" : "0");
 }
 
 void Ads::Fallback_() {
-  // TODO
+  currentWorld().adsSecond().showAd(engine::AdMode::Automatic, std::nullopt);
 }
 
 void Ads::QUIT() {
-  // TODO
+  (void)currentWorld().adsSecond().onBackPressed();
 }
 
 void Ads::Describe(engine::ClassDef<Ads>& d) {

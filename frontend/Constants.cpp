@@ -8,16 +8,25 @@ struct ConstantsState {
   std::string AppID;
   std::string Interstitial;
 };
+
+ConstantsState& loaded() {
+  engine::World* world = engine::World::current();
+  auto& s = world->classState<ConstantsState>();
+  if (!s.loaded) {
+    s.AppID = world->settings().text("adsAppId");
+    s.Interstitial = world->settings().text("adsInterstitialZone");
+    s.loaded = true;
+  }
+  return s;
+}
 }  // namespace
 
 const std::string& Constants::AppID() {
-  // TODO
-  return engine::World::current()->classState<ConstantsState>().AppID;
+  return loaded().AppID;
 }
 
 const std::string& Constants::Interstitial() {
-  // TODO
-  return engine::World::current()->classState<ConstantsState>().Interstitial;
+  return loaded().Interstitial;
 }
 
 void Constants::Describe(engine::ClassDef<Constants>& d) {

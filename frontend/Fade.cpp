@@ -1,7 +1,10 @@
 #include "frontend/Fade.h"
 
+#include "engine/Object.h"
+
 void Fade::OnEnable() {
-  // TODO
+  i = object().getComponent<engine::Image>();
+  i->crossFadeAlpha(0.0f, 1.0f);
 }
 
 void Fade::Describe(engine::ClassDef<Fade>& d) {

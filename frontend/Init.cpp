@@ -1,11 +1,23 @@
 #include "frontend/Init.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "creatures/Prefs.h"
 #include "engine/World.h"
+#include "engine/services/HttpProbe.h"
+#include "engine/services/RemoteConfig.h"
+#include "frontend/Ads.h"
+#include "frontend/Fade.h"
 
 namespace {
 struct InitState {
   int Vursion = 0;
 };
+
+// Bytes taken from a probe's body.
+constexpr size_t kProbeBuffer = 80;
 }  // namespace
 
 int& Init::Vursion() {
@@ -13,59 +25,157 @@ int& Init::Vursion() {
 }
 
 void Init::Awake() {
-  // TODO
+  world().app().setTargetFrameRate(60);
+  // The answer may come after this scene is gone; the handle then tests unset.
+  engine::Ref<Init> self(this);
+  world().remoteConfig().subscribe([self](int origin, int status) {
+    Init* init = self.get();
+    if (!init) return;
+    init->world().guard(init, "ApplyRemoteSettings", [&] { init->ApplyRemoteSettings(origin, status); });
+  });
+  world().remoteConfig().fetch(engine::RemoteAttributes{}, engine::RemoteAttributes{});
 }
 
 void Init::Start() {
-  // TODO
+  start(Gate());
 }
 
 engine::Seq Init::Gate() {
-  co_return;  // TODO
+  Ads::Config();
+
+  if (!InternetConnected()) {
+    FailedInternet->show();
+    co_await engine::nextFrame();
+    co_return;
+  }
+
+  if (!HasGDPR()) {
+    gdpr->show();
+    while (!Prefs::HasKey("gdpr")) co_await engine::nextFrame();
+    gdpr->hide();
+  }
+
+  while (true) {
+    if (updatedFromServer) {
+      start(L());
+      co_return;
+    }
+    if (timer > 0)
+      timer -= world().frameTime();
+    else
+      txt->text = "restart";
+    co_await engine::nextFrame();
+  }
 }
 
 void Init::ApplyRemoteSettings(int origin, int status) {
-  // TODO
+  (void)status;
+  engine::Log& log = world().log();
+  switch (origin) {
+    case engine::RemoteConfig::kOriginFresh:
+      log.info("New settings loaded this session; update values accordingly.");
+      Vursion() = world().remoteConfig().getInt("Vursion", 0);
+      updatedFromServer = true;
+      log.info("Vursion:" + std::to_string(Vursion()));
+      break;
+    case engine::RemoteConfig::kOriginCached:
+      log.info("No settings loaded this session; using cached values from a previous session.");
+      break;
+    case engine::RemoteConfig::kOriginDefaults:
+      log.info("No settings loaded this session; using default values.");
+      break;
+    default:
+      break;
+  }
 }
 
 bool Init::InternetConnected() {
-  return false;  // TODO
+  return !GetHtmlFromUri(world().probeAddress()).empty();
 }
 
 std::string Init::GetHtmlFromUri(const std::string& address) {
-  return "";  // TODO
+  try {
+    engine::HttpResult r = world().httpProbe().get(address);
+    if (!r.ok || r.status < 200 || r.status > 298) return "";
+    // One read into a fixed buffer; what the read did not fill stays zero.
+    std::string buffer(kProbeBuffer, '\0');
+    buffer.replace(0, std::min(kProbeBuffer, r.body.size()), r.body, 0, kProbeBuffer);
+    return buffer;
+  } catch (const std::exception& e) {
+    world().log().warning(std::string("network probe of ") + address + " failed: " + e.what());
+    return "";
+  }
 }
 
 bool Init::HasGDPR() {
-  return false;  // TODO
+  bool has = Prefs::HasKey("gdpr");
+  if (has) playedB4 = true;
+  return has;
 }
 
 engine::Seq Init::L() {
-  co_return;  // TODO
+  if (FailedInternet.isSet() && FailedInternet->shown()) FailedInternet->hide();
+
+  if (Vursion() == 0) {
+    co_await engine::wait(5.0f);
+    world().switchScene("lol");
+  } else if (Vursion() == 2) {
+    Udube->show();
+    while (timeToWait > 0) {
+      timeToWait -= world().frameTime();
+      co_await engine::nextFrame();
+    }
+    world().switchScene("lol");
+  } else if (Prefs::GetInt("Played") != 0) {
+    start(SuccessLoad());
+  } else {
+    start(SuccessLoad2());
+  }
 }
 
 engine::Seq Init::SuccessLoad() {
-  co_return;  // TODO
+  return LoadAssetsThen("Menu", engine::Color::blue());
 }
 
 engine::Seq Init::SuccessLoad2() {
-  co_return;  // TODO
+  return LoadAssetsThen("New", engine::Color::red());
 }
 
 engine::Seq Init::LoadAssetsThen(std::string scene, engine::Color tint) {
-  co_return;  // TODO
+  bar->object().parent()->show();
+  bar->setFillAmount(loadProgress);
+  if (engine::Object* blk = world().find("BLK"))
+    if (auto* fade = blk->getComponent<Fade>()) fade->setEnabled(true);
+
+  std::shared_ptr<engine::AsyncLoad> load = world().prepareTemplate("Assets");
+  while (true) {
+    if (load->done) {
+      world().spawn(load->result);
+      world().switchScene(scene);
+      co_return;
+    }
+    loadProgress = std::trunc(load->progress * 100.0f);
+    bar->setFillAmount(load->progress);
+    bar->crossFadeColor(tint, 3.0f, false);
+    co_await engine::nextFrame();
+  }
 }
 
 void Init::Q() {
-  // TODO
+  Ads::Interstitial();
+  world().app().quit();
 }
 
 void Init::Gdpr_(int i) {
-  // TODO
+  if (i == 1)
+    Ads::YesGDPR();
+  else
+    Ads::NoGDPR();
 }
 
 void Init::Youdube() {
-  // TODO
+  world().app().openURL(world().settings().text("videoLink"));
+  if (timeToWait > 3) timeToWait = 3;
 }
 
 void Init::T() {}

@@ -1,27 +1,36 @@
 #include "frontend/lol.h"
 
+#include "engine/Object.h"
+#include "engine/Values.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "frontend/Ads.h"
+
 void lol::Start() {
-  // TODO
+  callRepeating("Adz", 10.0f, 50.0f);
 }
 
 void lol::Update() {
-  // TODO
+  czAmount->text = engine::formatFloat(amount);
 }
 
 void lol::Throw() {
-  // TODO
+  if (amount > 0) amount -= 1;
 }
 
 void lol::craft() {
-  // TODO
+  engine::Camera* cam = engine::Camera::main(world());
+  if (!cam) throw engine::UnsetReference("no main camera");
+  world().spawn(cube, cam->object().position() + engine::Vec3(1, 0, 0), engine::Quat(1, 0, 0, 0));
 }
 
 void lol::Quit() {
-  // TODO
+  Ads::Interstitial();
+  world().app().quit();
 }
 
 void lol::Adz() {
-  // TODO
+  Ads::Interstitial();
 }
 
 void lol::Describe(engine::ClassDef<lol>& d) {

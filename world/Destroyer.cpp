@@ -2,13 +2,16 @@
 
 #include "engine/World.h"
 #include "engine/physics/Collision.h"
+#include "frontend/Ads.h"
 
 void Destroyer::OnCollisionEnter(engine::Collision& collision) {
   engine::Object* other = collision.gameObject;
   if (!other) return;
-  // The player falling in would ask the advertising facade for an
-  // interstitial; that facade is not part of this build, so nothing happens.
-  if (other->name() == "Player") return;
+  // The player is never removed; falling in asks for an interstitial.
+  if (other->name() == "Player") {
+    Ads::Interstitial();
+    return;
+  }
   world().destroy(other);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/Trainer.h"
 #include "creatures/Prefs.h"
 #include "engine/Random.h"
+#include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -359,9 +360,12 @@ TEST_F(Collisions, DestroyerRemovesAllButThePlayer) {
   Ref<Object> rock = body("Rock", "Player");
   steps(2);
   EXPECT_FALSE(rock.isSet());
+  EXPECT_EQ(world.adsFirst().calls().count("requestInterstitial"), 0);
   Ref<Object> named = body("Player", "Untagged");
   steps(3);
   EXPECT_TRUE(named.isSet());
+  // One advertisement request for the one collision.
+  EXPECT_EQ(world.adsFirst().calls().count("requestInterstitial"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// The advertising facade against the two recording networks, the first
+// network's identifiers, the silent ad-prompt volume and the kill zone's call.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "creatures/Prefs.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/services/AdvertisingFirstNetwork.h"
+#include "engine/services/AdvertisingSecondNetwork.h"
+#include "engine/ui/Widgets.h"
+#include "frontend/AdPromptTrigger.h"
+#include "frontend/Ads.h"
+#include "frontend/Constants.h"
+#include "world/UIHolder.h"
+
+using namespace engine;
+
+namespace {
+
+struct AdsWorld : ::testing::Test {
+  World world;
+  AdvertisingFirstNetwork& first = world.adsFirst();
+  AdvertisingSecondNetwork& second = world.adsSecond();
+
+  int calls(const AdvertisingLog& log, const std::string& name) { return log.count(name); }
+  std::vector<std::string> args(const AdvertisingLog& log, const std::string& name) {
+    const AdvertisingCall* c = log.last(name);
+    return c ? c->args : std::vector<std::string>{"<no call>"};
+  }
+};
+
+TEST_F(AdsWorld, ConstantsComeFromTheSettings) {
+  Settings s;
+  s.set("adsAppId", std::string("app0123456789abcdefgh"));
+  s.set("adsInterstitialZone", std::string("zone0123456789abcdef"));
+  World custom(WorldOptions{.settings = s});
+  EXPECT_EQ(Constants::AppID(), "app0123456789abcdefgh");
+  EXPECT_EQ(Constants::Interstitial(), "zone0123456789abcdef");
+}
+
+TEST_F(AdsWorld, ConfigShowsTheSplashAndConfiguresTheFirstNetworkWithTheZone) {
+  Ads::Config();
+  EXPECT_EQ(calls(second.calls(), "showSplash"), 1);
+  EXPECT_EQ(args(first.calls(), "configure"),
+            (std::vector<std::string>{Constants::AppID(), "orientation=all consent=none",
+                                      "[" + Constants::Interstitial() + "]"}));
+  for (const char* kind : {"onRequestFilled", "onRequestFailed", "onRequestFailedForZone", "onOpened", "onClosed",
+                           "onExpiring", "onInAppPurchaseOffer", "onCustomMessage", "onRewardGranted"})
+    EXPECT_EQ(args(first.calls(), kind), std::vector<std::string>{"handler"}) << kind;
+}
+
+TEST_F(AdsWorld, EachFilledRequestIsShownAsItArrivesAndExpiryOnlyClearsIt) {
+  Ads::Config();
+  first.queueRequestAnswer(true, 1);
+  first.queueRequestAnswer(true, 2);
+  Ads::Interstitial();
+  Ads::Video();
+  ASSERT_EQ(calls(first.calls(), "requestInterstitial"), 2);
+  EXPECT_EQ(args(first.calls(), "requestInterstitial"),
+            (std::vector<std::string>{Constants::Interstitial(), "preShowPrompt=0 postShowPrompt=0"}));
+  EXPECT_FALSE(Ads::Ad().has_value());
+
+  world.frame();
+  ASSERT_TRUE(Ads::Ad().has_value());
+  AdInterstitial one = *Ads::Ad();
+  EXPECT_EQ(args(first.calls(), "show"), std::vector<std::string>{one.text()});
+  world.frame();
+  ASSERT_TRUE(Ads::Ad().has_value());
+  EXPECT_NE(Ads::Ad()->id, one.id);
+  EXPECT_EQ(calls(first.calls(), "show"), 2);
+
+  first.scheduleAt(world.frameCount() + 1, AdEvent::expiring(*Ads::Ad()));
+  world.frame();
+  EXPECT_FALSE(Ads::Ad().has_value());
+  EXPECT_EQ(calls(first.calls(), "requestInterstitial"), 2);
+  EXPECT_EQ(calls(first.calls(), "show"), 2);
+}
+
+TEST_F(AdsWorld, AFailedRequestFallsBackToTheSecondNetworkOnce) {
+  Ads::Config();
+  Ads::Config();  // configuring again must not double the reaction
+  first.queueRequestAnswer(false, 1);
+  Ads::Interstitial();
+  world.frame();
+  EXPECT_EQ(calls(second.calls(), "showAd"), 1);
+  EXPECT_EQ(args(second.calls(), "showAd"), (std::vector<std::string>{"automatic", "none"}));
+  EXPECT_FALSE(Ads::Ad().has_value());
+  EXPECT_EQ(calls(first.calls(), "show"), 0);
+}
+
+TEST_F(AdsWorld, TheOtherEventsChangeNothing) {
+  Ads::Config();
+  AdInterstitial ad = first.makeInterstitial(Constants::Interstitial());
+  int64_t f = world.frameCount() + 1;
+  first.scheduleAt(f, AdEvent::requestFailedForZone(Constants::Interstitial()));
+  first.scheduleAt(f, AdEvent::opened(ad));
+  first.scheduleAt(f, AdEvent::closed(ad));
+  first.scheduleAt(f, AdEvent::inAppPurchaseOffer(ad, "gems", 1));
+  first.scheduleAt(f, AdEvent::customMessage("t", "m"));
+  first.scheduleAt(f, AdEvent::rewardGranted(Constants::Interstitial(), true, "coins", 5));
+  world.frame();
+  EXPECT_EQ(first.events().calls().size(), 6u);
+  EXPECT_FALSE(Ads::Ad().has_value());
+  EXPECT_EQ(calls(first.calls(), "show"), 0);
+  EXPECT_EQ(calls(second.calls(), "showAd"), 0);
+}
+
+TEST_F(AdsWorld, TheLastConsentAnswerWinsEverywhere) {
+  world.setWallClock([] { return int64_t{1700000000123}; });
+  Ads::YesGDPR();
+  EXPECT_EQ(Prefs::GetString("gdpr"), "1");
+  EXPECT_EQ(args(second.calls(), "setUserConsent"), (std::vector<std::string>{"pas", "true", "1700000000123"}));
+  EXPECT_EQ(args(first.calls(), "setAppOptions"), std::vector<std::string>{"orientation=all consent=1"});
+
+  Ads::NoGDPR();
+  EXPECT_EQ(Prefs::GetString("gdpr"), "0");
+  EXPECT_EQ(args(second.calls(), "setUserConsent"), (std::vector<std::string>{"pas", "false", "1700000000123"}));
+  EXPECT_EQ(args(first.calls(), "setAppOptions"), std::vector<std::string>{"orientation=all consent=0"});
+}
+
+TEST_F(AdsWorld, BackPressAdvertisementLeavesTheApplicationRunning) {
+  second.setBackPressResult(true);
+  Ads::QUIT();
+  EXPECT_EQ(calls(second.calls(), "onBackPressed"), 1);
+  EXPECT_FALSE(world.app().quitRequested());
+}
+
+// A guide line on a heads-up holder and an ad-prompt volume, in a world of its own.
+struct PromptStage {
+  World world;
+  UIHolder* ui = nullptr;
+  AdPromptTrigger* trigger = nullptr;
+
+  explicit PromptStage(int language) {
+    Prefs::SetInt("Language", language);
+    Object* canvas = world.createObject("Canvas", nullptr, false);
+    ui = canvas->addComponent<UIHolder>();
+    ui->GuiderText.reset(world.createObject("Guide", canvas, false)->addComponent<Text>());
+    canvas->show();
+    trigger = world.createObject("AdVolume")->addComponent<AdPromptTrigger>();
+  }
+};
+
+TEST(AdPrompt, FailRequestShowsTheLineForThreeSecondsInTheStoredLanguage) {
+  struct Case {
+    int language;
+    std::string line;
+  };
+  for (const Case& c : {Case{1, "No video for now, come back later."},
+                        Case{2, "No hay video por ahora, vuelva más tarde."}, Case{3, "kept"}}) {
+    SCOPED_TRACE(c.language);
+    PromptStage stage(c.language);
+    EXPECT_EQ(stage.trigger->l, c.language);
+    EXPECT_EQ(stage.trigger->ui.get(), stage.ui);
+    Text& guide = *stage.ui->GuiderText;
+    guide.text = "kept";
+    stage.trigger->start(stage.trigger->FailRequest());
+    EXPECT_TRUE(guide.object().shown());
+    EXPECT_EQ(guide.text, c.line);
+    stage.world.runFor(2.9);
+    EXPECT_TRUE(guide.object().shown());
+    stage.world.runFor(0.2);
+    EXPECT_FALSE(guide.object().shown());
+  }
+}
+
+TEST(AdPrompt, RequestButtonAsksForNothing) {
+  PromptStage stage(1);
+  stage.world.invoke(*stage.trigger, "RequestAd");
+  stage.world.runFrames(3);
+  EXPECT_TRUE(stage.world.adsFirst().calls().calls().empty());
+  EXPECT_TRUE(stage.world.adsSecond().calls().calls().empty());
+  EXPECT_FALSE(stage.ui->GuiderText->object().shown());
+}
+
+}  // namespace
