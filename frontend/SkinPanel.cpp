@@ -1,23 +1,69 @@
 #include "frontend/SkinPanel.h"
 
-void SkinPanel::Awake() {
-  // TODO
-}
+#include "creatures/EncryptedPrefs.h"
+#include "creatures/Prefs.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "frontend/Labels.h"
+
+void SkinPanel::Awake() { l = Prefs::GetInt("Language"); }
 
 void SkinPanel::OnEnable() {
-  // TODO
+  currentCharacter = EncryptedPrefs::GetString("Character");
+  FreeTxt->object().show();
+  if (l == 2) {
+    labels::set(FreeTxt, "Gratis");
+    labels::set(Title, "Pieles");
+    labels::set(CurrentSkin, "Piel actual");
+    labels::set(Equip, "Equipo");
+  } else if (l == 1) {
+    labels::set(FreeTxt, "Free");
+    labels::set(Title, "Skins");
+    labels::set(CurrentSkin, "Current Skin");
+    labels::set(Equip, "Equip");
+  }
+  ShowCurrent();
+  EquipButton->interactable = false;
 }
 
 void SkinPanel::ChangeCharacter(std::string c) {
-  // TODO
+  CharacterToBuy = c;
+  // Equipping is offered for any other skin of the six; the worn one cannot
+  // be equipped again.
+  EquipButton->interactable = c != currentCharacter && IsSkin(c);
 }
 
 void SkinPanel::EquipPerson() {
-  // TODO
+  if (!IsSkin(CharacterToBuy)) {
+    // Nothing (or no known skin) chosen: the stored choice stands.
+    world().log().warning(displayName() + ": no skin chosen to equip (\"" + CharacterToBuy + "\")");
+    return;
+  }
+  EncryptedPrefs::SetString("Character", CharacterToBuy);
+  currentCharacter = EncryptedPrefs::GetString("Character");
+  ShowCurrent();
+  EquipButton->interactable = false;
+}
+
+bool SkinPanel::IsSkin(const std::string& id) {
+  for (const char* s : {"Tarvo", "Dastro", "Pelliver", "Malvus", "Anna", "Dude1"})
+    if (id == s) return true;
+  return false;
+}
+
+void SkinPanel::ShowCurrent() {
+  // An empty or unknown id, or a skin without a picture, leaves the picture.
+  if (engine::Sprite* s = SpriteFor(currentCharacter)) CurIMG->sprite = s;
 }
 
 engine::Sprite* SkinPanel::SpriteFor(const std::string& id) const {
-  return nullptr;  // TODO
+  if (id == "Tarvo") return Tarvo;
+  if (id == "Dastro") return Dastro;
+  if (id == "Pelliver") return Pelliver;
+  if (id == "Malvus") return Malvus;
+  if (id == "Dude1") return Dude1;
+  if (id == "Anna") return Anna;
+  return nullptr;
 }
 
 void SkinPanel::Describe(engine::ClassDef<SkinPanel>& d) {

@@ -35,7 +35,7 @@ class SkinPanel : public engine::Component {
   void Awake() override;
   // Refreshes the panel.
   void OnEnable() override;
-  // A skin's button: remembers the choice.
+  // A skin's button: remembers the choice; offers equipping for a skin not worn.
   void ChangeCharacter(std::string c);
   // Stores the chosen skin and shows it.
   void EquipPerson();
@@ -43,6 +43,10 @@ class SkinPanel : public engine::Component {
   static void Describe(engine::ClassDef<SkinPanel>& d);
 
  private:
+  // One of the six skin ids.
+  static bool IsSkin(const std::string& id);
+  // Shows the picture of currentCharacter.
+  void ShowCurrent();
   // The picture of a skin id; null for an empty or unknown id.
   engine::Sprite* SpriteFor(const std::string& id) const;
 };

@@ -2,6 +2,7 @@
 
 #include "creatures/Prefs.h"
 #include "engine/World.h"
+#include "frontend/LoadingScreen.h"
 #include "world/Arrival.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
@@ -50,8 +51,13 @@ engine::Seq EndScene::Exit() {
   co_await engine::wait(1);
   Prefs::SetInt("Scene", LevelToLoad);
   LoadGO->show();
-  // The loading screen on LoadGO reads the name after its own show.
-  nextScene = SceneFor(LevelToLoad);
+  // The loading screen starts after this frame, so it reads the name set here.
+  auto* loader = LoadGO->getComponent<LoadingScreen>();
+  if (!loader) {
+    world().log().error(displayName() + ": \"" + LoadGO->name() + "\" carries no LoadingScreen");
+    co_return;
+  }
+  loader->sceneName = SceneFor(LevelToLoad);
 }
 
 void EndScene::Describe(engine::ClassDef<EndScene>& d) {

@@ -18,8 +18,6 @@ class EndScene : public engine::Component {
   // Object carrying the loading screen.
   engine::Ref<engine::Object> LoadGO;
   engine::Ref<engine::BoxCollider> bxc;
-  // The scene name the last exit handed on ("" before any).
-  std::string nextScene;
 
   // "Outside", "Outside2", "Outside3", "Outside4" for chapters 1 to 4; "" otherwise.
   static std::string SceneFor(int level);

@@ -1,6 +1,7 @@
 // Chapter exits, instant moves and the stored spot seed.
 #include "WarpWorld.h"
 #include "creatures/Prefs.h"
+#include "frontend/LoadingScreen.h"
 #include "world/EndScene.h"
 #include "world/InstantTransport.h"
 #include "world/PositionReset.h"
@@ -13,8 +14,18 @@ namespace {
 
 struct Exits : WarpWorld {
   Object* loading = nullptr;
-  EndScene* exit(int level) {
+  LoadingScreen* screen = nullptr;
+  // An exit whose loading object carries a loading screen (or none).
+  EndScene* exit(int level, bool withScreen = true) {
     loading = world.createObject("Loading", nullptr, false);
+    if (withScreen) {
+      screen = loading->addComponent<LoadingScreen>();
+      screen->blk = world.createObject("LoadBlk", loading)->addComponent<Image>();
+      screen->LoadPanel = world.createObject("LoadPanel", loading);
+      screen->txt = world.createObject("Label", screen->LoadPanel.get())->addComponent<Text>();
+      screen->circleBar = world.createObject("Bar", screen->LoadPanel.get())->addComponent<Image>();
+      screen->cam = world.createObject("LoadCam", loading);
+    }
     auto* e = volume<EndScene>("Exit", false);
     e->LevelToLoad = level;
     e->LoadGO = loading;
@@ -52,7 +63,32 @@ TEST_F(Exits, APlayerStartingInsideIsNotSentOnForThreeSeconds) {
   seconds(1.0);
   EXPECT_EQ(Prefs::GetInt("Scene"), 3);
   EXPECT_TRUE(loading->shown());
-  EXPECT_EQ(e->nextScene, "Outside3");
+  EXPECT_EQ(screen->sceneName, "Outside3");
+  EXPECT_EQ(errors(""), 0);
+}
+
+TEST_F(Exits, TheExitLoadsTheNextChapterThroughTheLoadingScreen) {
+  world.registerScene("Outside2", {{"objects", nlohmann::json::array({{{"name", "Chapter2"}}})}});
+  exit(2);
+  body();
+  seconds(3.1);
+  world.find("Body")->setPosition(Vec3(0, 0, 0));
+  seconds(1.1);
+  EXPECT_EQ(screen->sceneName, "Outside2");
+  seconds(4);
+  EXPECT_EQ(world.activeSceneName(), "Outside2");
+  EXPECT_NE(world.find("Chapter2"), nullptr);
+}
+
+TEST_F(Exits, ALoadingObjectWithoutItsScreenIsReported) {
+  exit(2, false);
+  body();
+  seconds(3.1);
+  world.find("Body")->setPosition(Vec3(0, 0, 0));
+  seconds(1.1);
+  EXPECT_EQ(Prefs::GetInt("Scene"), 2);
+  EXPECT_TRUE(loading->shown());
+  EXPECT_EQ(errors("carries no LoadingScreen"), 1);
 }
 
 TEST_F(Exits, ChapterScenes) {
