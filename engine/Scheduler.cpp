@@ -109,6 +109,14 @@ void Scheduler::end(SeqState& s) {
   }
 }
 
+// A sequence whose code belongs to another component ends with that
+// component's object.
+bool Scheduler::ownerGone(const SeqState& s) {
+  if (!s.root || !s.root.promise().owner || s.root.promise().owner == s.host.get()) return false;
+  Component* owner = s.owner.get();
+  return !owner || owner->object().destroying();
+}
+
 void Scheduler::callLater(Component& target, std::string method, float delay, float period) {
   auto c = std::make_shared<TimedCall>();
   c->order = nextOrder_++;
@@ -137,8 +145,8 @@ void Scheduler::runDue() {
     if (item.s) {
       auto& s = item.s;
       if (s->ended || !s->waiting) continue;
-      if (s->owner.isSet() == false && s->root && s->root.promise().owner && s->root.promise().owner != s->host.get()) {
-        end(*s);  // the code owner is gone
+      if (ownerGone(*s)) {
+        end(*s);
         continue;
       }
       resume(s, s->resumeAt);
@@ -166,12 +174,7 @@ void Scheduler::endWhere(const std::function<bool(const Component&)>& pred) {
   for (auto& s : seqs_) {
     if (s->ended) continue;
     Component* host = s->host.get();
-    bool ownerGone = false;
-    if (s->root && s->root.promise().owner && s->root.promise().owner != host) {
-      Component* owner = s->owner.get();
-      ownerGone = !owner || owner->object().destroying();
-    }
-    if (!host || pred(*host) || ownerGone) end(*s);
+    if (!host || pred(*host) || ownerGone(*s)) end(*s);
   }
   endCallsWhere(pred);
 }

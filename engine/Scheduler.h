@@ -82,6 +82,7 @@ class Scheduler {
   void finish(SeqState& s);
   void end(SeqState& s);
   void compact();
+  static bool ownerGone(const SeqState& s);
 
   World& world_;
   uint64_t nextOrder_ = 1;
