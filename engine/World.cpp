@@ -16,8 +16,11 @@
 #include "engine/services/RemoteConfigAddress.h"
 #include "engine/services/RemoteConfigBuiltIn.h"
 #include "engine/services/RemoteConfigFile.h"
+#include "quorvet_paths.h"
 
 namespace engine {
+
+std::string defaultContentDir() { return QUORVET_CONTENT_DIR; }
 
 namespace {
 struct ModuleEntry {

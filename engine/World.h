@@ -65,10 +65,13 @@ struct AsyncLoad {
   int64_t readyFrame = -1;
 };
 
+// The content folder of this checkout.
+std::string defaultContentDir();
+
 struct WorldOptions {
   Settings settings;
   // Where scenes, templates and assets.json live.
-  std::string contentDir = QUORVET_CONTENT_DIR;
+  std::string contentDir = defaultContentDir();
   // The plain store; a memory store when empty and the data folder setting is "".
   std::unique_ptr<PlainStore> store;
   std::unique_ptr<Random> random;

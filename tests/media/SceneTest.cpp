@@ -1,3 +1,4 @@
+#include "quorvet_paths.h"
 #include <filesystem>
 #include <fstream>
 
