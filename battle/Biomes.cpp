@@ -1,5 +1,6 @@
 #include "battle/Biomes.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -71,4 +72,4 @@ void Biomes::Describe(engine::ClassDef<Biomes>& d) {
   d.method("SpawnBiomeCraft", &Biomes::SpawnBiomeCraft);
 }
 
-ENGINE_REGISTER(Biomes)
+ENGINE_CLASS(Biomes)

@@ -10,7 +10,7 @@ namespace engine {
 class Renderer : public Component {
   ENGINE_COMPONENT(Renderer)
  public:
-  static void Describe(ClassDef<Renderer>& d) { d.field("sharedMaterial", &Renderer::material_); }
+  static void Describe(ClassDef<Renderer>& d);
 
   Material* sharedMaterial() const { return material_; }
   void setSharedMaterial(Material* m) { material_ = m; }

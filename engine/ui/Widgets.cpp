@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -82,11 +83,20 @@ void Slider::Describe(ClassDef<Slider>& d) {
 }
 
 
-ENGINE_REGISTER(Text)
-ENGINE_REGISTER(Image)
-ENGINE_REGISTER(Button)
-ENGINE_REGISTER(InputField)
-ENGINE_REGISTER(Slider)
-ENGINE_REGISTER(Canvas)
+void Text::Describe(ClassDef<Text>& d) {
+  d.field("text", &Text::text);
+}
+
+ENGINE_CLASS(Text)
+ENGINE_CLASS(Image)
+ENGINE_CLASS(Button)
+ENGINE_CLASS(InputField)
+ENGINE_CLASS(Slider)
+
+void Canvas::Describe(ClassDef<Canvas>& d) {
+  d.field("camera", &Canvas::camera);
+}
+
+ENGINE_CLASS(Canvas)
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Binding.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Text : public Graphic {
   ENGINE_DERIVED_COMPONENT(Text, Graphic)
  public:
   std::string text;
-  static void Describe(ClassDef<Text>& d) { d.field("text", &Text::text); }
+  static void Describe(ClassDef<Text>& d);
 };
 
 class Image : public Graphic {
@@ -75,7 +76,7 @@ class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
  public:
   Ref<Object> camera;
-  static void Describe(ClassDef<Canvas>& d) { d.field("camera", &Canvas::camera); }
+  static void Describe(ClassDef<Canvas>& d);
 };
 
 // Runs bindings: calls by name on the target's components, or shows or hides it.
