@@ -67,7 +67,8 @@ void InputBridge::handle(const SDL_Event& e, const Vec2& points, const Vec2& pix
 
 void InputBridge::press(const Vec2& p) {
   pointer_ = p;
-  Component* c = controlAt(world_, pixels_, p);
+  bool covered = false;
+  Component* c = controlAt(world_, pixels_, p, &covered);
   if (editing_ && c != editing_.get()) endEdit(true);
   auto& input = world_.module<InputModule>();
   if (auto* b = dynamic_cast<Button*>(c)) {
@@ -84,7 +85,7 @@ void InputBridge::press(const Vec2& p) {
   } else if (auto* j = dynamic_cast<Joystick*>(c)) {
     steering_ = j;
     steer(*j, p);
-  } else {
+  } else if (!covered) {
     input.pointerDown(toScreen(p));
     looking_ = true;
   }

@@ -7,8 +7,9 @@
 //   over it clicks it (Button::click, the same as a scripted click); on a
 //   slider it slides; on an input field it starts an edit that Return (or a
 //   press elsewhere) ends; on a joystick's base it drags the knob;
-// - a left press anywhere else is the tap of the primary pointer, and
-//   dragging from it turns the look controller;
+// - a left press anywhere else but on a control that is not interactable is
+//   the tap of the primary pointer, and dragging from it turns the look
+//   controller;
 // - Space, B, V and Return are the game's keys; Escape and closing the
 //   window quit through the application service.
 // Pointer positions reach the engine in the settings' screen pixels, (0, 0)

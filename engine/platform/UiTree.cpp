@@ -46,13 +46,15 @@ Object* joystickBase(const Joystick& joystick) {
   return b ? b : &joystick.object();
 }
 
-Component* controlAt(World& world, const Vec2& window, const Vec2& point) {
+Component* controlAt(World& world, const Vec2& window, const Vec2& point, bool* covered) {
   Component* found = nullptr;
+  if (covered) *covered = false;
   forEachUiObject(world, window, [&](const UiNode& n) {
     if (!n.rect.contains(point)) return;
     for (const auto& c : n.object->components()) {
       Component* comp = c.get();
       bool control = dynamic_cast<Button*>(comp) || dynamic_cast<Slider*>(comp) || dynamic_cast<InputField*>(comp);
+      if (control && comp->isActive() && covered) *covered = true;
       if (control && interactable(comp)) found = comp;
     }
   });
@@ -68,7 +70,10 @@ Component* controlAt(World& world, const Vec2& window, const Vec2& point) {
           if (auto br = layoutRect(*base, cv->sizeFor(window))) r = ScreenRect{br->min * s, br->max * s};
         }
       }
-      if (r && r->contains(point) && !found) found = j;
+      if (r && r->contains(point)) {
+        if (covered) *covered = true;
+        if (!found) found = j;
+      }
     }
   });
   return found;

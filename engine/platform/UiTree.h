@@ -24,7 +24,9 @@ void forEachUiObject(World& world, const Vec2& window, const std::function<void(
 
 // The topmost active control under a window point: an interactable button,
 // slider or input field, or a joystick's base; nullptr when there is none.
-Component* controlAt(World& world, const Vec2& window, const Vec2& point);
+// `covered` (when given) tells whether any active control, interactable or
+// not, is under the point: a press there is not a tap on the world.
+Component* controlAt(World& world, const Vec2& window, const Vec2& point, bool* covered = nullptr);
 
 // A joystick's base rectangle: its base object's, else its own object's.
 Object* joystickBase(const Joystick& joystick);
