@@ -48,9 +48,9 @@ void Executer::Start() {
   M.reset(getComponent<Manager>());
 }
 
-void Executer::applyRow(BattleSide side, const std::string& move) {
+bool Executer::applyRow(BattleSide side, const std::string& move) {
   const MoveRow* row = MoveTable::of(side).find(move);
-  if (!row) return;
+  if (!row) return true;
   const bool player = side == BattleSide::Player;
   MoveTable::applyHit(row, player ? Base : EnemyBase, player ? MyHitType : EnemyHitType);
 
@@ -58,8 +58,9 @@ void Executer::applyRow(BattleSide side, const std::string& move) {
     if (engine::AudioClip* clip = clipOf(*aS, row->sound)) M->SFX->PlayOneShot(clip);
   }
   if (row->escape) {
-    hub("Ran");
-    return;
+    // Out of a wild battle only, as the run button; no hit either way.
+    if (!p->trainerBattle) hub("Ran");
+    return false;
   }
   if (row->fogPulse) start(WPuls(), "Executer.WPuls");
 
@@ -68,11 +69,12 @@ void Executer::applyRow(BattleSide side, const std::string& move) {
   engine::Ref<engine::Animator>& animator = player ? currentAnimation : currentEnemyAnimation;
   if (show.state && animator) animator->PlayFromStart(std::string(*show.state));
   if (show.tackle) world().send(player ? p->currentQuorvetGO : mL->CurrentEnemyQuorvetGO, "Tackle");
+  return true;
 }
 
 void Executer::ExecuteMove(const std::string& move) {
   if (!canAttack) return;
-  applyRow(BattleSide::Player, move);
+  if (!applyRow(BattleSide::Player, move)) return;
   if (EnemyType2 != QuorvetType::None)
     EnemyDealDualDamage(MyHitType);
   else
@@ -81,7 +83,7 @@ void Executer::ExecuteMove(const std::string& move) {
 
 void Executer::EnemyExecuteMove(const std::string& move) {
   if (!e_canAttack) return;
-  applyRow(BattleSide::Enemy, move);
+  if (!applyRow(BattleSide::Enemy, move)) return;
   if (MyType2 != QuorvetType::None)
     DealDualDamage(EnemyHitType);
   else

@@ -14,7 +14,7 @@ Material* Renderer::material() {
 }
 
 void Renderer::Describe(ClassDef<Renderer>& d) {
-  d.field("sharedMaterial", &Renderer::material_);
+  d.field("sharedMaterial", &Renderer::material_).field("mesh", &Renderer::mesh);
 }
 
 ENGINE_CLASS(Renderer)

@@ -4,6 +4,7 @@
 #include "battle/Types.h"
 #include "creatures/Types.h"
 #include "engine/Types.h"
+#include "episodes/Types.h"
 #include "frontend/Types.h"
 #include "screens/Types.h"
 #include "world/Types.h"
@@ -17,6 +18,7 @@ inline void registerAllTypes() {
   world::registerTypes();
   screens::registerTypes();
   frontend::registerTypes();
+  episodes::registerTypes();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,5 @@
+#include "episodes/Tutorial.h"
+
+#include "engine/Describe.h"
+
+ENGINE_CLASS(Tutorial)
