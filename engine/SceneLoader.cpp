@@ -96,7 +96,7 @@ class SceneBuilder {
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!isOneOf(it.key(), {"name", "tag", "shown", "position", "rotation", "scale", "anchoredPosition",
-                              "components", "children"}))
+                              "rect", "components", "children"}))
         fail("object " + path, "unknown key \"" + it.key() + "\"");
     auto obj = std::make_unique<Object>(world_, name);
     Object* o = obj.get();
@@ -112,6 +112,31 @@ class SceneBuilder {
     if (j.contains("components")) addComponents(*o, j["components"], path, scope);
     if (j.contains("children")) addChildren(*o, j["children"], path, scope);
     return o;
+  }
+
+  // "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "anchor": [x, y] (both),
+  //          "pivot": [x, y], "size": [w, h]}
+  void readRect(Object& o, const json& r, const std::string& path) {
+    if (!r.is_object()) fail("object " + path, "\"rect\" must be an object");
+    RectLayout rect;
+    for (auto it = r.begin(); it != r.end(); ++it) {
+      Vec2* out = nullptr;
+      Vec2 both;
+      if (it.key() == "anchorMin") out = &rect.anchorMin;
+      else if (it.key() == "anchorMax") out = &rect.anchorMax;
+      else if (it.key() == "anchor") out = &both;
+      else if (it.key() == "pivot") out = &rect.pivot;
+      else if (it.key() == "size") out = &rect.size;
+      else fail("object " + path, "\"rect\": unknown key \"" + it.key() + "\"");
+      try {
+        FieldTraits<Vec2>::read(*out, it.value(), ctx_);
+      } catch (const FieldError& e) {
+        fail("object " + path, "\"rect\": \"" + it.key() + "\": " + e.what());
+      }
+      if (out == &both) rect.anchorMin = rect.anchorMax = both;
+    }
+    o.rect_ = rect;
+    o.hasRect_ = true;
   }
 
   void fillFields() {
@@ -158,7 +183,14 @@ class SceneBuilder {
     Quat q;
     if (value("rotation", q)) o.localRotation_ = q;
     if (value("scale", v)) o.localScale_ = v;
-    if (value("anchoredPosition", v)) o.anchored_ = v;
+    if (j.contains("anchoredPosition")) {
+      // [x, y] or [x, y, z]
+      const json& a = j["anchoredPosition"];
+      Vec2 xy;
+      if (a.is_array() && a.size() == 2 && value("anchoredPosition", xy)) o.anchored_ = Vec3(xy.x, xy.y, 0);
+      else if (value("anchoredPosition", v)) o.anchored_ = v;
+    }
+    if (j.contains("rect")) readRect(o, j["rect"], path);
   }
 
   void addComponents(Object& o, const json& list, const std::string& path, const Scope& scope) {
@@ -200,7 +232,7 @@ class SceneBuilder {
     const std::string tpath = j["template"].get<std::string>();
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!isOneOf(it.key(), {"template", "name", "tag", "shown", "position", "rotation", "scale",
-                              "anchoredPosition", "fields", "objects", "components", "children"}))
+                              "anchoredPosition", "rect", "fields", "objects", "components", "children"}))
         fail(where + " (template \"" + tpath + "\")", "unknown key \"" + it.key() + "\"");
     if (j.contains("name") && !j["name"].is_string()) fail(where, "\"name\" must be a text");
     for (const auto& t : templates_)
@@ -231,7 +263,7 @@ class SceneBuilder {
         if (!d) fail("object " + path, "template \"" + tpath + "\" has no object \"" + it.key() + "\"");
         if (!it.value().is_object()) fail("object " + sub, "overrides must be an object");
         for (auto k = it.value().begin(); k != it.value().end(); ++k)
-          if (!isOneOf(k.key(), {"tag", "shown", "position", "rotation", "scale", "anchoredPosition"}))
+          if (!isOneOf(k.key(), {"tag", "shown", "position", "rotation", "scale", "anchoredPosition", "rect"}))
             fail("object " + sub, "unknown key \"" + k.key() + "\"");
         applyProperties(*d, it.value(), sub);
       }
