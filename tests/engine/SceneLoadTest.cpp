@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
+#include "engine/Describe.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 
@@ -34,7 +37,9 @@ class Holder : public Component {
     d.field("offset", &Holder::offset);
   }
 };
-ENGINE_REGISTER(Holder)
+ENGINE_CLASS(Holder)
+// Named by this file's scenes: registered with the program's classes before main.
+[[maybe_unused]] const bool kHolderListed = (engine::Registry::instance().add<Holder>(), true);
 
 json sceneWith(json holderFields) {
   return {{"objects",
@@ -87,6 +92,10 @@ TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
       {"unregistered binding", sceneWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Dance"}}})}}),
        {"field clicks", "unregistered method \"Dance\""}},
       {"object without name", {{"objects", json::array({{{"tag", "x"}}})}}, {"\"name\""}},
+      {"unknown rect key", {{"objects", json::array({{{"name", "A"}, {"rect", {{"anchors", {0, 1}}}}}})}},
+       {"object A", "\"rect\": unknown key \"anchors\""}},
+      {"bad rect value", {{"objects", json::array({{{"name", "A"}, {"rect", {{"size", {1, 2, 3}}}}}})}},
+       {"object A", "\"size\""}},
   };
   for (auto& c : cases) {
     journal().clear();
