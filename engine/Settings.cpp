@@ -54,7 +54,7 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
     throw std::runtime_error(origin + ": not valid JSON: " + e.what());
   }
   if (!j.is_object()) throw std::runtime_error(origin + ": must hold one JSON object of settings");

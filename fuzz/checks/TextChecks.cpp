@@ -88,12 +88,12 @@ void checkSettings(std::string_view input) {
 }
 
 void checkInputScript(std::string_view input) {
-  json j = json::parse(input, nullptr, false);
-  if (j.is_discarded()) return;
-  const std::string origin = "input script fuzz.json";
+  const auto path = scratchFolder() / "script.json";
+  writeFile(path, input);
+  const std::string origin = "input script " + path.string();
   engine::InputScript script;
   try {
-    script = engine::InputScript::parse(j, origin);
+    script = engine::InputScript::load(path.string());
   } catch (const std::runtime_error& e) {
     expect(std::string(e.what()).find(origin) == 0,
            std::string("a refused input script's error does not name it: ") + e.what());
