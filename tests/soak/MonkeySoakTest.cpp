@@ -26,10 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EntryCipher.h"
-#include "engine/FileStore.h"
 #include "engine/World.h"
 #include "engine/input/Monkey.h"
+#include "tests/soak/SavedGame.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -39,8 +38,12 @@ namespace {
 constexpr double kAwayLimit = 60.0;
 
 // Error lines a scene logs by design under random input, by scene name ("*":
-// every scene), as regular expressions over the line's text.
-const std::vector<std::pair<std::string, std::string>> kExpectedErrors = {};
+// every scene), as regular expressions over the line's text. The buttons of
+// the boot route and the menu reach the intro episodes, which are not built
+// yet: their switch is refused.
+const std::vector<std::pair<std::string, std::string>> kExpectedErrors = {
+    {"*", R"re(^scene switch refused: scene "(New|1|3)": no file )re"},
+};
 
 std::vector<std::string> sceneNames() {
   std::vector<std::string> names;
@@ -77,25 +80,6 @@ std::unique_ptr<World> openWorld(const fs::path& data, uint64_t seed) {
   o.settings.set("dataFolder", data.string());
   o.random = std::make_unique<GeneratorRandom>(seed);
   return std::make_unique<World>(std::move(o));
-}
-
-// What is wrong with the saved state in the folder: the store must open
-// without a complaint, and every entry whose name deciphers must decipher.
-std::string savedStateProblems(const fs::path& data) {
-  Log log;
-  std::string out;
-  FileStore store(data, log);
-  for (const LogLine& l : log.lines())
-    if (l.level != LogLevel::Info) out += std::string(toString(l.level)) + ": " + l.text + "\n";
-  const Settings defaults;
-  const std::string password = defaults.text("storePassword"), salt = defaults.text("storeSalt");
-  for (const std::string& key : store.keys()) {
-    DecryptResult name = DecryptEntry(key, password, salt);
-    if (!name.ok) continue;
-    DecryptResult value = DecryptEntry(store.getString(key), password, salt);
-    if (!value.ok) out += "entry \"" + name.text + "\" does not decipher: " + value.error + "\n";
-  }
-  return out;
 }
 
 class MonkeySoak : public testing::TestWithParam<std::string> {};
@@ -149,7 +133,7 @@ TEST_P(MonkeySoak, RandomInputLogsNoErrorAndTheSaveStillReads) {
       }
     }
     world.reset();
-    const std::string problems = savedStateProblems(data);
+    const std::string problems = soaktest::savedStateProblems(data);
     ASSERT_EQ(problems, "") << "the saved state does not read after " << simulated << " s simulated\n" << replay;
   }
   const auto& c = monkey.counts();
