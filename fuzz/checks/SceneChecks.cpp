@@ -14,6 +14,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kFrames = 3;
+
 engine::WorldOptions quietWorld() {
   engine::WorldOptions o;
   o.store = std::make_unique<engine::MemoryStore>();
@@ -70,6 +72,8 @@ void checkScene(std::string_view input) {
     return;
   }
   expect(world.activeSceneName() == "Fuzz", "a loaded scene is not the active scene");
+  // A scene that passed the check plays: its start and frame steps run.
+  for (int f = 0; f < kFrames; ++f) world.frame();
 }
 
 void checkTemplate(std::string_view input) {
@@ -91,6 +95,7 @@ void checkTemplate(std::string_view input) {
   engine::Object* root = world.spawn(t);
   expect(root != nullptr, "a checked template did not spawn");
   expect(world.objects().size() > before.size(), "a spawned template added no objects");
+  for (int f = 0; f < kFrames; ++f) world.frame();
 }
 
 }  // namespace fuzz
