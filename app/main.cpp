@@ -1,6 +1,8 @@
 // The headless runner: loads the boot scene (or --scene NAME) and runs frames
 // of 1 / target frame rate on the simulated clock until the game quits or a
-// bound is reached, printing the log as it goes.
+// bound is reached. The story narrator tells the game on standard output; the
+// log goes to standard error as it comes.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +10,9 @@
 #include <map>
 #include <string>
 
+#include "app/story/StoryNarrator.h"
 #include "engine/PlainStore.h"
+#include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
@@ -20,13 +24,15 @@ void onSignal(int) { interrupted = 1; }
 
 void usage(std::FILE* out) {
   std::fprintf(out,
-               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--quiet]\n"
+               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--seed N] [--quiet]\n"
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
                "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
                "  --seconds S      stop after S simulated seconds\n"
                "  --frames N       stop after N frames\n"
-               "  --quiet          print warnings and errors only\n"
+               "  --seed N         seed the random generator with N, so that a run repeats its draws\n"
+               "                   (without it the generator is seeded from the system)\n"
+               "  --quiet          the story, each warning once and errors; no info lines or sounds\n"
                "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n");
 }
 
@@ -42,12 +48,26 @@ bool parseNumber(const char* text, double& out) {
   return end && *end == '\0' && out >= 0;
 }
 
+bool parseSeed(const char* text, uint64_t& out) {
+  if (!*text || *text == '-' || *text == '+') return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoull(text, &end, 10);
+  return end && *end == '\0' && errno == 0;
+}
+
+void printStory(const story::NarratedLine& line) {
+  std::printf("[frame %lld] %s\n", static_cast<long long>(line.frame), line.text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string scene, settingsFile, inputFile;
   double seconds = -1, frames = -1;
   bool quiet = false;
+  bool seeded = false;
+  uint64_t seed = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -70,6 +90,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvet: --frames needs a whole number\n");
         return 2;
       }
+    } else if (a == "--seed") {
+      if (!parseSeed(value("--seed"), seed)) {
+        std::fprintf(stderr, "quorvet: --seed needs a whole number from 0\n");
+        return 2;
+      }
+      seeded = true;
     } else if (a == "--quiet") quiet = true;
     else if (a == "--help" || a == "-h") {
       usage(stdout);
@@ -82,6 +108,7 @@ int main(int argc, char** argv) {
   }
 
   engine::WorldOptions options;
+  if (seeded) options.random = std::make_unique<engine::GeneratorRandom>(seed);
   options.settings.set("dataFolder", defaultDataFolder());
   if (!settingsFile.empty()) {
     try {
@@ -110,13 +137,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A warning repeated many times (the stores warn at every access) is shown
-  // three times, then hidden with a note.
+  // three times, then hidden with a note; a quiet run shows it once.
   std::map<std::string, int> seen;
   world->log().setSink([quiet, &seen](const engine::LogLine& line) {
     if (quiet && line.level == engine::LogLevel::Info) return;
     if (line.level == engine::LogLevel::Warning) {
       int n = ++seen[line.text];
-      if (n > 3) return;
+      if (n > 3 || (quiet && n > 1)) return;
       if (n == 3) {
         engine::LogLine note = line;
         note.text += "  (further repeats of this warning are not shown)";
@@ -126,12 +153,19 @@ int main(int argc, char** argv) {
     }
     engine::printLogLine(line);
   });
+  // Story lines and the log share the terminal line by line.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  story::StoryNarrator narrator([quiet](const story::NarratedLine& line) {
+    if (quiet && line.kind == story::LineKind::Detail) return;
+    printStory(line);
+  });
   try {
     world->loadScene(scene);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quorvet: cannot load scene: %s\n", e.what());
     return 2;
   }
+  narrator.observe(*world);
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
 
@@ -142,6 +176,7 @@ int main(int argc, char** argv) {
     if (maxTicks >= 0 && world->clock().realTime >= maxTicks) break;
     input.applyBefore(*world);
     world->frame();
+    narrator.observe(*world);
   }
   const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
   std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s simulated, scene \"%s\"\n", why,
