@@ -1,7 +1,8 @@
-// The headless runner: loads the boot scene (or --scene NAME) and runs frames
-// of 1 / target frame rate on the simulated clock until the game quits or a
-// bound is reached. The story narrator tells the game on standard output; the
-// log goes to standard error as it comes.
+// The runner: loads the boot scene (or --scene NAME) and runs frames until the
+// game quits or a bound is reached. In a window (the default when a display is
+// present) frames follow real time and a person plays; headless, frames are
+// 1 / target frame rate on the simulated clock. The story narrator tells the
+// game on standard output; the log goes to standard error as it comes.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -16,15 +17,19 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/VirtualDisplay.h"
+#include "app/WindowLoop.h"
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+static_assert(sizeof(std::sig_atomic_t) == sizeof(int));
 void onSignal(int) { interrupted = 1; }
 
 void usage(std::FILE* out) {
   std::fprintf(out,
-               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--seed N] [--quiet]\n"
+               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--seed N]\n"
+               "               [--quiet] [--window | --headless] [--screenshot FILE]\n"
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
                "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
@@ -33,6 +38,11 @@ void usage(std::FILE* out) {
                "  --seed N         seed the random generator with N, so that a run repeats its draws\n"
                "                   (without it the generator is seeded from the system)\n"
                "  --quiet          the story, each warning once and errors; no info lines or sounds\n"
+               "  --window         play in a window (the default when a display is present)\n"
+               "  --headless       no window: frames on the simulated clock only\n"
+               "  --screenshot FILE  write the last frame (--frames N, default 1) as PNG and stop;\n"
+               "                   frames are exactly 1 / target frame rate, and a private X server\n"
+               "                   is started when there is no display\n"
                "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n");
 }
 
@@ -68,6 +78,8 @@ int main(int argc, char** argv) {
   bool quiet = false;
   bool seeded = false;
   uint64_t seed = 0;
+  enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
+  std::string screenshot;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -97,6 +109,9 @@ int main(int argc, char** argv) {
       }
       seeded = true;
     } else if (a == "--quiet") quiet = true;
+    else if (a == "--window") mode = Mode::Window;
+    else if (a == "--headless") mode = Mode::Headless;
+    else if (a == "--screenshot") screenshot = value("--screenshot");
     else if (a == "--help" || a == "-h") {
       usage(stdout);
       return 0;
@@ -106,6 +121,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  if (!screenshot.empty() && mode == Mode::Headless) {
+    std::fprintf(stderr, "quorvet: --screenshot draws a window; it cannot go with --headless\n");
+    return 2;
+  }
+  if (!screenshot.empty() && frames < 0) frames = 1;
+  const bool windowed =
+      !screenshot.empty() || mode == Mode::Window || (mode == Mode::Auto && engine::platform::VirtualDisplay::displayPresent());
 
   engine::WorldOptions options;
   if (seeded) options.random = std::make_unique<engine::GeneratorRandom>(seed);
@@ -171,6 +194,15 @@ int main(int argc, char** argv) {
 
   int64_t maxTicks = seconds >= 0 ? engine::secondsToTicks(seconds) : -1;
   int64_t maxFrames = frames >= 0 ? static_cast<int64_t>(frames) : -1;
+  if (windowed) {
+    WindowRun run{maxFrames, maxTicks, screenshot, &interrupted};
+    int code = runInWindow(*world, input, run);
+    const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
+    std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s, scene \"%s\"\n", why,
+                 static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
+    world->prefs().flush();
+    return code;
+  }
   while (!world->app().quitRequested() && !interrupted) {
     if (maxFrames >= 0 && world->frameCount() >= maxFrames) break;
     if (maxTicks >= 0 && world->clock().realTime >= maxTicks) break;
