@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   narrator.observe(*world);
+  input.setReporter([&narrator](engine::World& w, const engine::InputScript::Action& action) { narrator.input(w, action); });
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
 
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
   const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
   std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s simulated, scene \"%s\"\n", why,
                static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
+  if (!input.finished())
+    std::fprintf(stderr, "quorvet: the input script was still waiting: %s\n", input.waitingFor().c_str());
   world->prefs().flush();
   return 0;
 }

@@ -21,6 +21,8 @@ namespace story {
 namespace {
 
 constexpr int64_t kTrainersEvery = 30;
+// Seconds without a battle line or the panel after which a battle counts as stuck.
+constexpr double kStall = 10;
 
 std::string trainerName(const Trainer& t) { return t.Name.empty() ? t.object().name() : t.Name; }
 
@@ -42,6 +44,7 @@ std::string joined(const std::string& a, const std::string& b) {
 }  // namespace
 
 void BattleWatch::observe(engine::World& world, Narration& out) {
+  now_ = world.realTime();
   Player_Story* hub = world.findComponent<Player_Story>();
   if (hub != hub_.get()) {
     if (inBattle_) end(out);
@@ -62,12 +65,34 @@ void BattleWatch::observe(engine::World& world, Narration& out) {
     faints(out);
   }
   experience(out);
-  if (inBattle_ && !panelAnnounced_ && hub->bp && hub->bp->object().shownInHierarchy()) {
-    panelAnnounced_ = true;
-    const std::string choices = buttonList(hub->bp->object());
-    out.story("Waiting for the player: the battle panel" + (choices.empty() ? "" : " (" + choices + ")"));
-  }
+  if (inBattle_) panel(out);
   if (inBattle_ && !arena) end(out);
+}
+
+void BattleWatch::say(Narration& out, const std::string& text) {
+  lastLine_ = now_;
+  stallTold_ = false;
+  out.story(text);
+}
+
+void BattleWatch::panel(Narration& out) {
+  const bool shown = hub_->bp && hub_->bp->object().shownInHierarchy();
+  if (shown && !panelShown_) {
+    if (!panelAnnounced_) {
+      panelAnnounced_ = true;
+      const std::string choices = buttonList(hub_->bp->object());
+      say(out, "Waiting for the player: the battle panel" + (choices.empty() ? "" : " (" + choices + ")"));
+    } else {
+      say(out, "Your turn.");
+    }
+  }
+  panelShown_ = shown;
+  // A battle that neither waits for the player nor moves on is stuck.
+  if (!shown && !stallTold_ && now_ - lastLine_ >= kStall) {
+    stallTold_ = true;
+    out.story("The battle has not moved for " + engine::formatFloat(static_cast<float>(kStall)) +
+              " s, and the battle panel is not shown.");
+  }
 }
 
 void BattleWatch::begin(Narration& out) {
@@ -77,33 +102,34 @@ void BattleWatch::begin(Narration& out) {
   trainer_.reset(trainerBattle_ ? hub.T.get() : nullptr);
   enemy_ = {};
   mine_ = {};
-  enemyFainted_ = myFainted_ = panelAnnounced_ = false;
+  enemyFainted_ = myFainted_ = panelAnnounced_ = panelShown_ = stallTold_ = false;
+  lastLine_ = now_;
   engine::Text* text = hub.ML ? hub.ML->bttleTxt.get() : nullptr;
   battleText_ = text ? text->text : "";
   battleTextShown_ = text && text->object().shownInHierarchy();
   died_ = hub.E && hub.E->died;
   enemyDied_ = hub.E && hub.E->enemy_died;
-  if (trainer_) out.story("Battle with " + trainerName(*trainer_) + "!");
+  if (trainer_) say(out, "Battle with " + trainerName(*trainer_) + "!");
 }
 
 void BattleWatch::end(Narration& out) {
   inBattle_ = false;
   if (trainerBattle_ && trainer_ && trainer_->Defeated) {
-    out.story("You defeated " + trainerName(*trainer_) + "!");
+    say(out, "You defeated " + trainerName(*trainer_) + "!");
   } else if (myFainted_) {
-    out.story("You lost the battle: every creature of the party has fainted.");
+    say(out, "You lost the battle: every creature of the party has fainted.");
     lostPending_ = true;
   } else if (enemyFainted_ && !trainerBattle_) {
-    out.story("You won the battle.");
+    say(out, "You won the battle.");
   } else {
-    out.story("You left the battle.");
+    say(out, "You left the battle.");
   }
 }
 
 void BattleWatch::wake(engine::World& world, Narration& out) {
   lostPending_ = false;
   const engine::Vec3 at = hub_->object().position();
-  out.story("You wake up in \"" + world.activeSceneName() + "\" at (" + engine::formatFloat(at.x) + ", " +
+  say(out, "You wake up in \"" + world.activeSceneName() + "\" at (" + engine::formatFloat(at.x) + ", " +
             engine::formatFloat(at.y) + ", " + engine::formatFloat(at.z) + ")" +
             (hub_->t ? ", by " + hub_->t->name() : ""));
 }
@@ -123,9 +149,9 @@ void BattleWatch::enemy(Narration& out) {
   const int level = ml->CurrentEnemyQuorvetClass ? ml->CurrentEnemyQuorvetClass->Level : ml->EnemyLevel;
   const std::string about = " (level " + engine::formatInt(level) + (health ? ", " + healthText(*health) : "") + ")";
   if (trainerBattle_ && trainer_)
-    out.story(trainerName(*trainer_) + " sends out " + enemy_.species + about + ".");
+    say(out, trainerName(*trainer_) + " sends out " + enemy_.species + about + ".");
   else
-    out.story("A wild " + enemy_.species + " appears!" + about);
+    say(out, "A wild " + enemy_.species + " appears!" + about);
 }
 
 void BattleWatch::mine(Narration& out) {
@@ -140,7 +166,7 @@ void BattleWatch::mine(Narration& out) {
   Quorvet* record = hub_->currentQuorvetClass.get();
   const std::string about = " (level " + engine::formatInt(record ? record->Level : 0) +
                             (health ? ", " + healthText(*health) : "") + ")";
-  out.story((before.empty() ? "" : before + ", come back! ") + "Go, " + mine_.species + "!" + about);
+  say(out, (before.empty() ? "" : before + ", come back! ") + "Go, " + mine_.species + "!" + about);
 }
 
 std::string BattleWatch::status() const {
@@ -176,13 +202,13 @@ void BattleWatch::turn(Narration& out) {
       move = text.substr(11);
     }
     if (!move.empty()) {
-      out.story(who + " used " + move + ": " + (effect.empty() ? "no damage" : effect) + "." + status());
+      say(out, who + " used " + move + ": " + (effect.empty() ? "no damage" : effect) + "." + status());
       return;
     }
     // Faints have their own line; anything else (gold, a throw) is read as shown.
-    if (text != "Enemy fainted" && text != "Enemy Fainted") out.story("\"" + text + "\"");
+    if (text != "Enemy fainted" && text != "Enemy Fainted") say(out, "\"" + text + "\"");
   }
-  if (!effect.empty()) out.story(effect + "." + status());
+  if (!effect.empty()) say(out, effect + "." + status());
 }
 
 void BattleWatch::faints(Narration& out) {
@@ -190,12 +216,12 @@ void BattleWatch::faints(Narration& out) {
   if (!ex) return;
   if (ex->enemy_died && !enemyDied_) {
     enemyFainted_ = true;
-    out.story(enemy_.species + " fainted!");
+    say(out, enemy_.species + " fainted!");
   }
   enemyDied_ = ex->enemy_died;
   if (ex->died && !died_) {
     myFainted_ = true;
-    out.story(mine_.species + " fainted!");
+    say(out, mine_.species + " fainted!");
   }
   died_ = ex->died;
 }
@@ -219,9 +245,9 @@ void BattleWatch::experience(Narration& out) {
     gained = shown && startsWith(shown->text, "+") ? std::strtof(shown->text.c_str() + 1, nullptr) : 0;
   }
   if (gained > 0)
-    out.story(name + " gains " + engine::formatFloat(gained) + " experience (" + engine::formatFloat(record->curXP) +
+    say(out, name + " gains " + engine::formatFloat(gained) + " experience (" + engine::formatFloat(record->curXP) +
               "/" + engine::formatFloat(record->maxXP) + ").");
-  if (record->Level > level_) out.story(name + " grew to level " + engine::formatInt(record->Level) + "!");
+  if (record->Level > level_) say(out, name + " grew to level " + engine::formatInt(record->Level) + "!");
   level_ = record->Level;
   xp_ = record->curXP;
 }
@@ -236,7 +262,7 @@ void BattleWatch::trainers(engine::World& world, Narration& out) {
   for (auto& [key, w] : trainers_) {
     Trainer* t = w.trainer.get();
     if (!t) continue;
-    if (t->called && !w.called) out.story(trainerName(*t) + " spotted you!");
+    if (t->called && !w.called) say(out, trainerName(*t) + " spotted you!");
     w.called = t->called;
   }
 }

@@ -44,6 +44,10 @@ class BattleWatch {
   void experience(Narration& out);
   void trainers(engine::World& world, Narration& out);
   std::string status() const;
+  // The battle panel's returns and a battle that is stuck.
+  void panel(Narration& out);
+  // A story line that counts as the battle moving on.
+  void say(Narration& out, const std::string& text);
 
   engine::Ref<Player_Story> hub_;
   bool inBattle_ = false;
@@ -52,6 +56,10 @@ class BattleWatch {
   bool enemyFainted_ = false;
   bool myFainted_ = false;
   bool panelAnnounced_ = false;
+  bool panelShown_ = false;
+  bool stallTold_ = false;
+  double now_ = 0;
+  double lastLine_ = 0;
   // A battle was lost in a scene that then went away: the next hub says where the player wakes.
   bool lostPending_ = false;
   Side enemy_;

@@ -9,6 +9,7 @@
 #include "app/story/PartyWatch.h"
 #include "app/story/SceneWatch.h"
 #include "app/story/SoundWatch.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 class World;
@@ -20,6 +21,8 @@ class StoryNarrator {
  public:
   explicit StoryNarrator(Narration::Sink sink) : out_(std::move(sink)) {}
   void observe(engine::World& world);
+  // The player's part: an input script's action, told before its frame runs.
+  void input(engine::World& world, const engine::InputScript::Action& action);
 
  private:
   Narration out_;

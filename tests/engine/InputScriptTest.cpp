@@ -37,6 +37,60 @@ TEST(InputScript, EntriesArriveInTheFrameTheyName) {
   EXPECT_EQ(world.log().count(LogLevel::Warning, "no button \"Canvas/Nothing\""), 1);
 }
 
+// Entries in the order written, each waiting for its scene, object and delay;
+// a repeating entry fires each time its object shows anew until a later entry applies.
+TEST(InputScript, ConditionsWaitAndRepeatingEntriesFireAgain) {
+  journal().clear();
+  World world;
+  auto button = [](const char* name, json onClick) {
+    return json{{"name", name}, {"components", json::array({{{"class", "Button"}, {"fields", {{"onClick", onClick}}}}})}};
+  };
+  world.registerScene(
+      "S", {{"objects",
+             json::array({{{"name", "n"}, {"components", json::array({{{"class", "Probe"}}})}},
+                          {{"name", "Canvas"},
+                           {"children",
+                            json::array({button("Go", json::array({{{"target", "n"}, {"method", "Ping"}}})),
+                                         {{"name", "Panel"},
+                                          {"shown", false},
+                                          {"children", json::array({button("Yes", json::array({{{"target", "n"}, {"method", "Take"}, {"arg", 1}}}))})}}})}}})}});
+  world.registerScene("T", {{"objects", json::array()}});
+  world.loadScene("S");
+  auto script = InputScript::parse(
+      json::array({{{"when", "Canvas/Panel/Yes"}, {"after", 2}, {"click", "Canvas/Panel/Yes"}, {"each", true}},
+                   {{"after", 30}, {"click", "Canvas/Go"}},
+                   {{"scene", "T"}, {"quit", true}}}),
+      "test");
+  std::vector<std::string> reported;
+  script.setReporter([&](World&, const InputScript::Action& a) { reported.push_back(a.name); });
+  Object* panel = world.find("Canvas")->child("Panel");
+  std::vector<int64_t> takes, pings;
+  std::string waiting;
+  while (!world.app().quitRequested() && world.frameCount() < 80) {
+    const int64_t next = world.frameCount() + 1;
+    if (next == 5 || next == 15 || next == 45) panel->show();
+    if (next == 10 || next == 40) panel->hide();
+    if (next == 60) {
+      waiting = script.waitingFor();
+      world.switchScene("T");
+    }
+    script.applyBefore(world);
+    size_t before = journal().size();
+    world.frame();
+    for (size_t i = before; i < journal().size(); ++i) {
+      if (journal()[i] == "p.Take 1") takes.push_back(world.frameCount());
+      if (journal()[i] == "p.Ping") pings.push_back(world.frameCount());
+    }
+  }
+  EXPECT_EQ(takes, (std::vector<int64_t>{7, 17}));
+  EXPECT_EQ(pings, (std::vector<int64_t>{37}));
+  EXPECT_EQ(waiting, "entry 2, scene \"T\"");
+  EXPECT_TRUE(world.app().quitRequested());
+  EXPECT_EQ(world.activeSceneName(), "T");
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(reported, (std::vector<std::string>{"Canvas/Panel/Yes", "Canvas/Panel/Yes", "Canvas/Go", ""}));
+}
+
 TEST(InputScript, FaultyScriptsNameTheEntry) {
   struct Case {
     json script;
@@ -48,6 +102,9 @@ TEST(InputScript, FaultyScriptsNameTheEntry) {
       {json::array({{{"frame", 1}, {"axis", "Up"}, {"value", 1}}}), "axis must be"},
       {json::array({{{"frame", 1}, {"drag", {1}}}}), "expected [x, y]"},
       {json::array({{{"frame", 1}, {"dance", true}}}), "needs one of"},
+      {json::array({{{"after", -1}, {"key", "Space"}}}), "\"after\" must be a whole number from 0"},
+      {json::array({{{"scene", 3}, {"key", "Space"}}}), "\"scene\" must be a text"},
+      {json::array({{{"when", "A"}, {"each", 1}, {"key", "Space"}}}), "\"each\" must be true or false"},
   };
   for (auto& c : cases) {
     try {
