@@ -1,6 +1,9 @@
 #include "app/story/SoundWatch.h"
 
+#include "engine/Object.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/InputScript.h"
 #include "engine/World.h"
 
 namespace story {
@@ -11,6 +14,13 @@ void SoundWatch::observe(engine::World& world, Narration& out) {
   for (; next_ < log.size(); ++next_) {
     const engine::AudioEvent& e = log[next_];
     if (e.kind == engine::AudioEvent::Kind::OneShot) {
+      out.detail("Sound: " + e.clip);
+      continue;
+    }
+    // A looping clip is music; a single play is an effect.
+    engine::Object* source = engine::InputScript::objectAt(world, e.source);
+    auto* player = source ? source->getComponent<engine::AudioSource>() : nullptr;
+    if (player && !player->loop) {
       out.detail("Sound: " + e.clip);
       continue;
     }

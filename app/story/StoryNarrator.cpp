@@ -62,6 +62,7 @@ void StoryNarrator::input(engine::World& world, const engine::InputScript::Actio
     case Kind::Axis: out_.detail("You hold the " + a.name + " axis at " + engine::formatFloat(a.value) + "."); break;
     case Kind::Drag: out_.detail("You drag the view by " + point(a.vec) + "."); break;
     case Kind::Quit: out_.story("You quit the game."); break;
+    case Kind::Walk: out_.story("You walk toward " + point(a.vec) + "."); break;
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -58,7 +61,18 @@ InputScript InputScript::parse(const nlohmann::json& j, const std::string& origi
       throw std::runtime_error(where + ": needs \"frame\", \"after\", \"scene\" or \"when\"");
     if (e.contains("scene") || e.contains("when") || e.contains("after") || e.contains("each")) framesOnly = false;
     Action& a = x.action;
-    if (e.contains("key")) {
+    if (e.contains("walk")) {
+      a.kind = Action::Kind::Walk;
+      a.vec = readVec2(e["walk"], where + ": \"walk\"");
+      a.name = e.contains("joystick") ? text("joystick") : "Movement";
+      a.mover = e.contains("mover") ? text("mover") : "Player";
+      a.value = 0.5f;
+      if (e.contains("within")) {
+        if (!e["within"].is_number() || e["within"].get<float>() <= 0)
+          throw std::runtime_error(where + ": \"within\" must be a distance above 0");
+        a.value = e["within"].get<float>();
+      }
+    } else if (e.contains("key")) {
       a.kind = Action::Kind::Key;
       a.name = text("key");
       if (!keyFromName(a.name)) throw std::runtime_error(where + ": unknown key \"" + a.name + "\"");
@@ -85,7 +99,7 @@ InputScript InputScript::parse(const nlohmann::json& j, const std::string& origi
     } else if (e.contains("quit")) {
       a.kind = Action::Kind::Quit;
     } else {
-      throw std::runtime_error(where + ": needs one of key, joystick, axis, click, drag, tap, quit");
+      throw std::runtime_error(where + ": needs one of key, joystick, axis, click, drag, tap, quit, walk");
     }
     s.entries_.push_back(std::move(x));
   }
@@ -129,26 +143,30 @@ bool InputScript::due(World& world, Entry& e, int64_t frame) const {
 
 void InputScript::applyBefore(World& world) {
   const int64_t frame = world.frameCount() + 1;
-  for (size_t i : repeating_) {
+  while (next_ < entries_.size()) {
+    Entry& e = entries_[next_];
+    if (e.each) {
+      rules_.push_back(next_++);
+      continue;
+    }
+    if (!walking_) {
+      if (!due(world, e, frame)) break;
+      apply(world, e, frame);
+      walking_ = e.action.kind == Action::Kind::Walk;
+    }
+    if (walking_) {
+      if (!steer(world, e.action)) break;
+      walking_ = false;
+    }
+    // The next entry's "after" counts from here.
+    if (++next_ < entries_.size()) entries_[next_].heldSince = -1;
+  }
+  for (size_t i : rules_) {
     Entry& e = entries_[i];
     if (due(world, e, frame)) {
       apply(world, e, frame);
       e.latched = true;
     }
-  }
-  while (next_ < entries_.size()) {
-    Entry& e = entries_[next_];
-    if (!due(world, e, frame)) break;
-    apply(world, e, frame);
-    ++next_;
-    if (e.each) {
-      e.latched = true;
-      repeating_.push_back(next_ - 1);
-    } else {
-      repeating_.clear();
-    }
-    // The next entry's "after" counts from here.
-    if (next_ < entries_.size()) entries_[next_].heldSince = -1;
   }
 }
 
@@ -156,11 +174,41 @@ std::string InputScript::waitingFor() const {
   if (finished()) return "";
   const Entry& e = entries_[next_];
   std::string out = "entry " + std::to_string(e.index);
+  if (walking_)
+    return out + ", walking to (" + formatFloat(e.action.vec.x) + ", " + formatFloat(e.action.vec.y) + ")";
   if (e.frame > 0) out += ", frame " + std::to_string(e.frame);
   if (!e.scene.empty()) out += ", scene \"" + e.scene + "\"";
   if (!e.when.empty()) out += ", when \"" + e.when + "\"";
   if (e.after > 0) out += ", after " + std::to_string(e.after) + " frames";
   return out;
+}
+
+namespace {
+// A mover further than this from where it stood a frame ago was carried off.
+constexpr float kCarried = 3.0f;
+}  // namespace
+
+bool InputScript::steer(World& world, const Action& walk) {
+  auto& input = world.module<InputModule>();
+  Object* mover = objectAt(world, walk.mover);
+  if (!mover) {
+    world.log().warning("input script: no \"" + walk.mover + "\" to walk");
+    walkedFrom_.reset();
+    return true;
+  }
+  const Vec3 at = mover->position();
+  const bool carried = walkedFrom_ && glm::length(at - *walkedFrom_) > kCarried;
+  walkedFrom_ = at;
+  const Vec3 goal(walk.vec.x, at.y, walk.vec.y);
+  const Vec3 local = mover->inverseTransformPoint(goal);
+  const float reach = std::max(std::fabs(local.x), std::fabs(local.z));
+  if (carried || glm::length(goal - at) <= walk.value || reach <= 0) {
+    input.setJoystick(walk.name, Vec2(0, 0));
+    walkedFrom_.reset();
+    return true;
+  }
+  input.setJoystick(walk.name, Vec2(local.x / reach, local.z / reach));
+  return false;
 }
 
 void InputScript::apply(World& world, const Entry& entry, int64_t frame) {
@@ -173,6 +221,7 @@ void InputScript::apply(World& world, const Entry& entry, int64_t frame) {
     case Action::Kind::Drag: input.drag(e.vec); break;
     case Action::Kind::Tap: input.pointerDown(e.vec); break;
     case Action::Kind::Quit: world.app().quit(); break;
+    case Action::Kind::Walk: break;  // steered frame by frame
     case Action::Kind::Click: {
       Object* o = objectAt(world, e.name);
       Button* b = o ? o->getComponent<Button>() : nullptr;

@@ -9,8 +9,9 @@
 //   "when": PATH    while the object at PATH is shown (and, for a button, pressable)
 //   "after": N      N frames after the other conditions began to hold (alone:
 //                   N frames after the entry before it)
-//   "each": true    besides its first time, again every time its conditions
-//                   begin to hold anew, until a later entry without "each" applies
+//   "each": true    a standing rule: the script does not wait for it; from the
+//                   moment it is reached to the script's end, it applies every
+//                   time its conditions begin to hold anew
 //
 //   [ {"frame": 30, "key": "Space"},
 //     {"frame": 60, "joystick": "Movement", "axes": [0, 1]},
@@ -20,12 +21,18 @@
 //     {"frame": 99, "tap": [400, 300]},
 //     {"scene": "Menu", "when": "Canvas/Start", "after": 30, "click": "Canvas/Start"},
 //     {"when": "Canvas/Move1", "click": "Canvas/Move1", "each": true},
+//     {"after": 1, "walk": [12, 40]},              // steer the joystick there
+//     {"after": 1, "walk": [0, 90], "mover": "Player", "joystick": "Movement", "within": 0.5},
 //     {"after": 600, "quit": true} ]
 //
 // A script whose entries all name only a frame is applied in frame order; any
 // other script entry by entry, in the order written, each waiting for the one
-// before it.
+// before it. A walk holds the joystick toward a point on the ground (x, z), in
+// the mover's own frame as a player steers, every frame until the mover stands
+// within reach of it, or is carried off in one frame (a door, a warp, a new
+// scene); then it lets go and the script goes on.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +48,11 @@ class World;
 class InputScript {
  public:
   struct Action {
-    enum class Kind { Key, Joystick, Axis, Click, Drag, Tap, Quit } kind = Kind::Quit;
-    std::string name;  // key, joystick, axis or button path
-    Vec2 vec{0, 0};    // joystick axes, drag or tap point
-    float value = 0;   // axis value
+    enum class Kind { Key, Joystick, Axis, Click, Drag, Tap, Quit, Walk } kind = Kind::Quit;
+    std::string name;   // key, joystick, axis or button path; a walk's joystick
+    Vec2 vec{0, 0};     // joystick axes, drag or tap point; a walk's goal (x, z)
+    float value = 0;    // axis value; a walk's reach
+    std::string mover;  // a walk's moving object
   };
   // Told of each action as it is applied (before its frame runs).
   using Reporter = std::function<void(World&, const Action&)>;
@@ -73,17 +81,21 @@ class InputScript {
     size_t index = 0;  // place in the file
     // First frame of the current run of frames in which the conditions held; -1 when they do not.
     int64_t heldSince = -1;
-    // A repeating entry applied in the current run.
+    // A standing rule applied in the current run of frames.
     bool latched = false;
   };
   bool holds(World& world, const Entry& e, int64_t frame) const;
   // True when the entry applies before this frame.
   bool due(World& world, Entry& e, int64_t frame) const;
   void apply(World& world, const Entry& e, int64_t frame);
+  // One frame of a walk; true once the mover has arrived (or is missing).
+  bool steer(World& world, const Action& walk);
 
   std::vector<Entry> entries_;
   size_t next_ = 0;
-  std::vector<size_t> repeating_;  // entries with "each" still armed
+  std::vector<size_t> rules_;      // the "each" entries reached so far
+  bool walking_ = false;           // the current entry is a walk under way
+  std::optional<Vec3> walkedFrom_;  // the mover's position at the walk's last frame
   Reporter reporter_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Probe.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
@@ -38,7 +40,8 @@ TEST(InputScript, EntriesArriveInTheFrameTheyName) {
 }
 
 // Entries in the order written, each waiting for its scene, object and delay;
-// a repeating entry fires each time its object shows anew until a later entry applies.
+// a standing rule does not hold the script up and fires each time its object
+// shows anew, while its scene lasts.
 TEST(InputScript, ConditionsWaitAndRepeatingEntriesFireAgain) {
   journal().clear();
   World world;
@@ -57,7 +60,7 @@ TEST(InputScript, ConditionsWaitAndRepeatingEntriesFireAgain) {
   world.registerScene("T", {{"objects", json::array()}});
   world.loadScene("S");
   auto script = InputScript::parse(
-      json::array({{{"when", "Canvas/Panel/Yes"}, {"after", 2}, {"click", "Canvas/Panel/Yes"}, {"each", true}},
+      json::array({{{"scene", "S"}, {"when", "Canvas/Panel/Yes"}, {"after", 2}, {"click", "Canvas/Panel/Yes"}, {"each", true}},
                    {{"after", 30}, {"click", "Canvas/Go"}},
                    {{"scene", "T"}, {"quit", true}}}),
       "test");
@@ -82,13 +85,48 @@ TEST(InputScript, ConditionsWaitAndRepeatingEntriesFireAgain) {
       if (journal()[i] == "p.Ping") pings.push_back(world.frameCount());
     }
   }
-  EXPECT_EQ(takes, (std::vector<int64_t>{7, 17}));
-  EXPECT_EQ(pings, (std::vector<int64_t>{37}));
+  EXPECT_EQ(takes, (std::vector<int64_t>{7, 17, 47}));
+  EXPECT_EQ(pings, (std::vector<int64_t>{31}));
   EXPECT_EQ(waiting, "entry 2, scene \"T\"");
   EXPECT_TRUE(world.app().quitRequested());
   EXPECT_EQ(world.activeSceneName(), "T");
   EXPECT_TRUE(script.finished());
-  EXPECT_EQ(reported, (std::vector<std::string>{"Canvas/Panel/Yes", "Canvas/Panel/Yes", "Canvas/Go", ""}));
+  EXPECT_EQ(reported,
+            (std::vector<std::string>{"Canvas/Panel/Yes", "Canvas/Panel/Yes", "Canvas/Go", "Canvas/Panel/Yes", ""}));
+}
+
+// A walk steers the joystick in the mover's own frame (turned a quarter to
+// the right here) until it stands within reach, lets go, and the script goes on.
+TEST(InputScript, AWalkSteersInTheMoversFrameUntilItArrives) {
+  World world;
+  world.registerScene("S", {{"objects", json::array({{{"name", "Player"}},
+                                                      {{"name", "Stick"}, {"components", json::array({{{"class", "Joystick"}}})}}})}});
+  world.loadScene("S");
+  Object* player = world.find("Player");
+  player->setRotation(eulerToQuat(Vec3(0, 90, 0)));
+  auto script = InputScript::parse(
+      json::array({{{"after", 1}, {"walk", {10, 0}}, {"within", 0.3}}, {{"after", 5}, {"key", "Space"}}}), "test");
+  auto& input = world.module<InputModule>();
+  std::optional<Vec2> first;
+  int64_t arrived = -1, space = -1;
+  // The mover's step, as a frame's physics would take it.
+  for (int i = 0; i < 400 && space < 0; ++i) {
+    script.applyBefore(world);
+    world.frame();
+    const Vec2 axes = input.joystickAxes("Movement");
+    const bool pushed = axes.x != 0 || axes.y != 0;
+    if (!first && pushed) first = axes;
+    if (first && arrived < 0 && !pushed) arrived = world.frameCount();
+    player->translate(Vec3(axes.x * 0.1f, 0, axes.y * 0.1f), true);
+    if (input.keyDown(Key::Space)) space = world.frameCount();
+  }
+  // The goal lies straight ahead of a mover facing +x.
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(first->x, 0, 1e-5);
+  EXPECT_NEAR(first->y, 1, 1e-5);
+  EXPECT_NEAR(player->position().x, 10, 0.3);
+  ASSERT_GT(arrived, 0);
+  EXPECT_EQ(space, arrived + 5);
 }
 
 TEST(InputScript, FaultyScriptsNameTheEntry) {
@@ -105,6 +143,7 @@ TEST(InputScript, FaultyScriptsNameTheEntry) {
       {json::array({{{"after", -1}, {"key", "Space"}}}), "\"after\" must be a whole number from 0"},
       {json::array({{{"scene", 3}, {"key", "Space"}}}), "\"scene\" must be a text"},
       {json::array({{{"when", "A"}, {"each", 1}, {"key", "Space"}}}), "\"each\" must be true or false"},
+      {json::array({{{"after", 1}, {"walk", {1, 2}}, {"within", 0}}}), "\"within\" must be a distance above 0"},
   };
   for (auto& c : cases) {
     try {
