@@ -3,6 +3,7 @@
 #include <string>
 
 #include "creatures/EncryptedPrefs.h"
+#include "engine/Describe.h"
 #include "world/Player_Story.h"
 
 void Slots::Start() {
@@ -28,4 +29,4 @@ void Slots::Describe(engine::ClassDef<Slots>& d) {
   d.method("R", &Slots::R);
 }
 
-ENGINE_REGISTER(Slots)
+ENGINE_CLASS(Slots)

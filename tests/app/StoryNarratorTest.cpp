@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/story/StoryNarrator.h"
 #include "battle/Executer.h"
 #include "battle/MoveList_Story.h"

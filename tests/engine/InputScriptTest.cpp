@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
