@@ -42,10 +42,11 @@ struct Played {
 
   // The party as the stores hold it, then the chapter, with the player put
   // down inside the first encounter zone.
-  void openChapter(const json& script) {
+  void openChapter(const json& script, float health = 0) {
     input = engine::InputScript::parse(script, "script");
     EncryptedPrefs::SetString("Slot1", "Zadeshish");
     EncryptedPrefs::SetInt("ZadeshishLevel", 8);
+    EncryptedPrefs::SetFloat("ZadeshishHealth", health);
     world.loadScene("Outside");
     auto* zone = world.findComponent<WildQuorvetTrigger>();
     ASSERT_NE(zone, nullptr);
@@ -105,6 +106,21 @@ TEST(StoryNarrator, AWildBattleReadsAsABattle) {
   EXPECT_GE(run.count("A wild "), 2) << story;
   EXPECT_GE(run.count("Your turn."), 1) << story;
   EXPECT_EQ(run.count("has not moved"), 0) << story;
+}
+
+// One hit point left: the battle is lost, and the chapter opens again with
+// the player at its spawn and the party healed.
+TEST(StoryNarrator, ALostBattleSaysWhereThePlayerWakes) {
+  Played run(2);
+  run.openChapter(kFight, 1);
+  run.frames(60 * 30);
+  const std::string story = run.text();
+  const auto at = [&](const std::string& part) { return story.find(part); };
+  ASSERT_NE(at("Zadeshish fainted!"), std::string::npos) << story;
+  EXPECT_LT(at("Zadeshish fainted!"), at("You lost the battle: every creature of the party has fainted.")) << story;
+  EXPECT_LT(at("You lost the battle"), at("You wake up in \"Outside\" at (0, 0, 0)")) << story;
+  EXPECT_NE(story.find("Party: Zadeshish (Lvl : 8, 25/25)", at("You wake up")), std::string::npos) << story;
+  EXPECT_EQ(run.count("You won the battle."), 0) << story;
 }
 
 TEST(StoryNarrator, ASeededRunTellsTheSameStoryTwice) {
