@@ -114,6 +114,38 @@ struct PrologueStage {
     enter("WaterTrig");
     ASSERT_GT(until([&] { return director->vashtAttacking; }, 60), 0);
   }
+  // Both tutorial screens, the ball taken out, up to the free player with the throw button.
+  void throughTutorial() {
+    throughRise();
+    ASSERT_GT(dodgingUntil([&] { return at("Canvas/Tutorial").shown(); }), 0);
+    click("Canvas/Tutorial/Screen1/Continue");
+    seconds(1.1);
+    click("Canvas/ThrowBttn");
+    engine::Object& white = director->ui->white->object();
+    ASSERT_GT(until([&] { return white.shown(); }, 20), 0);
+    ASSERT_GT(until([&] { return !white.shown(); }, 20), 0);
+  }
+  // The newest ball in flight.
+  engine::Object* newestBall() {
+    engine::Object* found = nullptr;
+    for (engine::Object* o : world.objects())
+      if (o->name() == "Ball" && !o->destroying()) found = o;
+    return found;
+  }
+  // A ball made at a point, as if thrown there.
+  engine::Object* ballAt(const engine::Vec3& p) {
+    return world.spawn(director->na->ball, p, engine::Quat(1, 0, 0, 0));
+  }
+  engine::Vec3 captureTarget() { return at("Environment/Vasht/CaptureTarget").position(); }
+  // Presses the throw button; once the ball is out, puts it on the capture
+  // target or into the water.
+  engine::Object* throwBall(bool onTarget) {
+    click("Canvas/CapsoraBttn");
+    seconds(0.8);
+    engine::Object* ball = newestBall();
+    if (ball) ball->setPosition(onTarget ? captureTarget() : engine::Vec3(25, 1, 20));
+    return ball;
+  }
   // Steps the player 6 units aside along z, away from the marker.
   void dodge() {
     engine::Vec3 p = player().position();
