@@ -9,7 +9,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
-#include "episodes/prologue/Localised.h"
+#include "episodes/Localised.h"
 #include "frontend/Ads.h"
 #include "world/TriggerMessage.h"
 
@@ -123,7 +123,7 @@ void NewAnim::setObjective(const std::string& text) {
   if (objText) objText->text = text;
 }
 
-void NewAnim::line(const episodes::Localised& text) { ui->script->text = text.in(world().app().systemLanguage()); }
+void NewAnim::line(const Localised& text) { ui->script->text = text.in(world().app().systemLanguage()); }
 
 void NewAnim::clearLine() { ui->script->text = ""; }
 
@@ -235,6 +235,7 @@ void NewAnim::Describe(engine::ClassDef<NewAnim>& d) {
       .field("editor", &NewAnim::editor)
       .field("force", &NewAnim::force)
       .field("shootSpot", &NewAnim::shootSpot)
+      .field("tut", &NewAnim::tut)
       .field("balls", &NewAnim::balls);
   // Messages of the scene's volumes, buttons and timed calls.
   d.method("Talk", &NewAnim::Talk)

@@ -19,12 +19,11 @@
 #include "engine/ui/Widgets.h"
 #include "episodes/prologue/MaterialChange.h"
 #include "episodes/prologue/NewAssets1.h"
+#include "episodes/TutorialPlayer.h"
 #include "episodes/prologue/NewUI.h"
 #include "world/FirstPersonController.h"
 
-namespace episodes {
 struct Localised;
-}
 
 class NewAnim : public engine::Component {
   ENGINE_COMPONENT(NewAnim)
@@ -74,6 +73,8 @@ class NewAnim : public engine::Component {
   engine::Ref<engine::Object> leader;
   engine::Ref<engine::Object> endTrig;
   engine::Ref<engine::Object> pauseBttn;
+  // Not used.
+  engine::Ref<TutorialPlayer> tut;
   // Found: plays the theme.
   engine::Ref<engine::AudioSource> mainAudio;
   engine::Ref<FirstPersonController> fp;
@@ -176,7 +177,7 @@ class NewAnim : public engine::Component {
 
  private:
   // The dialogue line by device language; clearLine empties it.
-  void line(const episodes::Localised& text);
+  void line(const Localised& text);
   void clearLine();
   // Hides the objective panel if shown, then shows it: its animation plays again.
   void restartObjective();

@@ -1,10 +1,8 @@
 #pragma once
 // The prologue's dialogue lines and objectives in the five languages.
-#include "episodes/prologue/Localised.h"
+#include "episodes/Localised.h"
 
 namespace prologue {
-
-using episodes::Localised;
 
 // The opening and the potion quest.
 inline constexpr Localised kMapLine{"Mary : This old map says that the destination is near!",

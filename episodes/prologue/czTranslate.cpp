@@ -1,21 +1,21 @@
 #include "episodes/prologue/czTranslate.h"
 
 #include "engine/World.h"
-#include "episodes/prologue/Localised.h"
+#include "episodes/Localised.h"
 #include "frontend/Labels.h"
 
 namespace {
-const episodes::Localised kOne{"Capsora : Touch this to take out a capsora",
+const Localised kOne{"Capsora : Touch this to take out a capsora",
                                "Capsora : Capsora을 꺼내려면이 부분을 터치하십시오.",
                                "Capsora: toque isso para tirar um capsora", "Capsora: toca esto para sacar una capsora",
                                "Capsora: แตะที่นี่เพื่อออก capsora"};
-const episodes::Localised kTwo{"Tap Anywhere To Continue", "계속하려면 아무 곳이나 누릅니다.",
+const Localised kTwo{"Tap Anywhere To Continue", "계속하려면 아무 곳이나 누릅니다.",
                                "Toque em qualquer lugar para continuar", "Toque en cualquier lugar para continuar",
                                "แตะที่ใดก็ได้เพื่อดำเนินการต่อ"};
-const episodes::Localised kThree{"Use this to throw the capsora", "이것을 사용하여 capsora을 던지십시오.",
+const Localised kThree{"Use this to throw the capsora", "이것을 사용하여 capsora을 던지십시오.",
                                  "Use isso para jogar o capsora", "Usa esto para lanzar la capsora",
                                  "ใช้สิ่งนี้เพื่อโยน capsora"};
-const episodes::Localised kThr{"Throw", "던지다", "Lançar", "Lanzar", "โยน"};
+const Localised kThr{"Throw", "던지다", "Lançar", "Lanzar", "โยน"};
 }  // namespace
 
 void czTranslate::Awake() {

@@ -34,6 +34,8 @@ struct PrologueStage {
   engine::Ref<NewAnim> director;
 
   explicit PrologueStage(bool load = true) {
+    // The boot gate asked for the advertising consent before the prologue.
+    Prefs::SetString("gdpr", "1");
     if (load) open();
   }
 
