@@ -4,7 +4,6 @@
 // when every ball misses.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -21,25 +20,6 @@ using namespace prologuetest;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Answers queued float draws and records each range asked for.
-class RecordingRandom : public Random {
- public:
-  std::vector<std::pair<float, float>> ranges;
-  std::deque<float> answers;
-  float rangeFloat(float a, float b) override {
-    ++calls_;
-    ranges.emplace_back(a, b);
-    if (answers.empty()) throw std::logic_error("no draw expected");
-    float v = answers.front();
-    answers.pop_front();
-    return v;
-  }
-  int rangeInt(int a, int) override {
-    ++calls_;
-    return a;
-  }
-};
 
 struct CaptureStage : PrologueStage {
   RecordingRandom* random = nullptr;

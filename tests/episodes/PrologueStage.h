@@ -5,14 +5,18 @@
 // frames of the target frame rate.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "creatures/Prefs.h"
 #include "engine/MemoryStore.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
@@ -28,6 +32,26 @@ inline engine::WorldOptions memoryStore() {
   o.store = std::make_unique<engine::MemoryStore>();
   return o;
 }
+
+// Answers queued float draws and records each range asked for; a draw with
+// nothing queued fails the handler that asked.
+class RecordingRandom : public engine::Random {
+ public:
+  std::vector<std::pair<float, float>> ranges;
+  std::deque<float> answers;
+  float rangeFloat(float a, float b) override {
+    ++calls_;
+    ranges.emplace_back(a, b);
+    if (answers.empty()) throw std::logic_error("no draw expected");
+    float v = answers.front();
+    answers.pop_front();
+    return v;
+  }
+  int rangeInt(int a, int) override {
+    ++calls_;
+    return a;
+  }
+};
 
 struct PrologueStage {
   engine::World world{memoryStore()};
