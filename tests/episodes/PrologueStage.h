@@ -57,9 +57,9 @@ struct PrologueStage {
   engine::World world{memoryStore()};
   engine::Ref<NewAnim> director;
 
-  explicit PrologueStage(bool load = true) {
-    // The boot gate asked for the advertising consent before the prologue.
-    Prefs::SetString("gdpr", "1");
+  // With `consent`, the store holds the advertising answer that the boot gate asks for.
+  explicit PrologueStage(bool load = true, bool consent = true) {
+    if (consent) Prefs::SetString("gdpr", "1");
     if (load) open();
   }
 
