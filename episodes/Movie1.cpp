@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void Movie1::CurrentVal(float v) {
@@ -151,4 +152,4 @@ void Movie1::Describe(engine::ClassDef<Movie1>& d) {
       .field("currentVal", &Movie1::currentVal);
 }
 
-ENGINE_REGISTER(Movie1)
+ENGINE_CLASS(Movie1)

@@ -2,11 +2,19 @@
 #include "episodes/Types.h"
 
 #include "engine/Registry.h"
+#include "episodes/Movie1.h"
 #include "episodes/SpawnStart.h"
 #include "episodes/Tut.h"
 #include "episodes/Tutorial.h"
 #include "episodes/TutorialPlayer.h"
 #include "episodes/Two.h"
+#include "episodes/prologue/CzBall.h"
+#include "episodes/prologue/MaterialChange.h"
+#include "episodes/prologue/NewAnim.h"
+#include "episodes/prologue/NewAssets1.h"
+#include "episodes/prologue/NewUI.h"
+#include "episodes/prologue/ResultPanel.h"
+#include "episodes/prologue/czTranslate.h"
 
 namespace episodes {
 
@@ -17,6 +25,15 @@ void registerTypes() {
   r.add<Tutorial>();
   r.add<TutorialPlayer>();
   r.add<Two>();
+  // The prologue and the trailer.
+  r.add<NewAnim>();
+  r.add<NewUI>();
+  r.add<NewAssets1>();
+  r.add<ResultPanel>();
+  r.add<MaterialChange>();
+  r.add<czTranslate>();
+  r.add<CzBall>();
+  r.add<Movie1>();
 }
 
 }  // namespace episodes

@@ -1,5 +1,6 @@
 #include "episodes/prologue/CzBall.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Physics.h"
 #include "episodes/prologue/NewAnim.h"
@@ -94,4 +95,4 @@ void CzBall::Describe(engine::ClassDef<CzBall>& d) {
   d.field("flare", &CzBall::flare).field("effect2", &CzBall::effect2).method("Caught", &CzBall::Caught).method("NotCaught", &CzBall::NotCaught);
 }
 
-ENGINE_REGISTER(CzBall)
+ENGINE_CLASS(CzBall)

@@ -1,5 +1,6 @@
 #include "episodes/prologue/MaterialChange.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
 
@@ -32,4 +33,4 @@ void MaterialChange::Describe(engine::ClassDef<MaterialChange>& d) {
       .method("RevertMaterials", &MaterialChange::RevertMaterials);
 }
 
-ENGINE_REGISTER(MaterialChange)
+ENGINE_CLASS(MaterialChange)

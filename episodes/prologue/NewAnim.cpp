@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
@@ -261,4 +262,4 @@ void NewAnim::Describe(engine::ClassDef<NewAnim>& d) {
       .method("CamZoomOut", &NewAnim::CamZoomOut);
 }
 
-ENGINE_REGISTER(NewAnim)
+ENGINE_CLASS(NewAnim)

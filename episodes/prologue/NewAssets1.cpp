@@ -1,5 +1,6 @@
 #include "episodes/prologue/NewAssets1.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -75,4 +76,4 @@ void NewAssets1::Describe(engine::ClassDef<NewAssets1>& d) {
       .method("PlayDeath", &NewAssets1::PlayDeath);
 }
 
-ENGINE_REGISTER(NewAssets1)
+ENGINE_CLASS(NewAssets1)

@@ -1,4 +1,5 @@
 #include "episodes/prologue/NewUI.h"
+#include "engine/Describe.h"
 
 void NewUI::Describe(engine::ClassDef<NewUI>& d) {
   d.field("tpad", &NewUI::tpad)
@@ -15,4 +16,4 @@ void NewUI::Describe(engine::ClassDef<NewUI>& d) {
       .field("UJ", &NewUI::UJ);
 }
 
-ENGINE_REGISTER(NewUI)
+ENGINE_CLASS(NewUI)

@@ -1,5 +1,6 @@
 #include "episodes/prologue/ResultPanel.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void ResultPanel::Start() {
@@ -39,4 +40,4 @@ void ResultPanel::Describe(engine::ClassDef<ResultPanel>& d) {
       .field("GoButton", &ResultPanel::GoButton);
 }
 
-ENGINE_REGISTER(ResultPanel)
+ENGINE_CLASS(ResultPanel)

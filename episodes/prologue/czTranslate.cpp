@@ -1,5 +1,6 @@
 #include "episodes/prologue/czTranslate.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "episodes/Localised.h"
 #include "frontend/Labels.h"
@@ -34,4 +35,4 @@ void czTranslate::Describe(engine::ClassDef<czTranslate>& d) {
       .field("blker", &czTranslate::blker);
 }
 
-ENGINE_REGISTER(czTranslate)
+ENGINE_CLASS(czTranslate)

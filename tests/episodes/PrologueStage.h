@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "creatures/Prefs.h"
 #include "engine/MemoryStore.h"
 #include "engine/Object.h"
