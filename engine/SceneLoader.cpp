@@ -67,7 +67,7 @@ class SceneBuilder {
     std::string name = j["name"].get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     static const char* known[] = {"name", "tag", "shown", "position", "rotation", "scale", "anchoredPosition",
-                                  "components", "children"};
+                                  "rect", "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool ok = false;
       for (const char* k : known) ok = ok || it.key() == k;
@@ -101,7 +101,14 @@ class SceneBuilder {
     Quat q;
     if (value("rotation", q)) o->localRotation_ = q;
     if (value("scale", v)) o->localScale_ = v;
-    if (value("anchoredPosition", v)) o->anchored_ = v;
+    if (j.contains("anchoredPosition")) {
+      // [x, y] or [x, y, z]
+      const json& a = j["anchoredPosition"];
+      Vec2 xy;
+      if (a.is_array() && a.size() == 2 && value("anchoredPosition", xy)) o->anchored_ = Vec3(xy.x, xy.y, 0);
+      else if (value("anchoredPosition", v)) o->anchored_ = v;
+    }
+    if (j.contains("rect")) readRect(*o, j["rect"], path);
     if (j.contains("components")) {
       if (!j["components"].is_array()) fail("object " + path, "\"components\" must be a list");
       for (const auto& cj : j["components"]) {
@@ -133,6 +140,31 @@ class SceneBuilder {
       for (const auto& ch : j["children"]) build(ch, o, path, i++);
     }
     return o;
+  }
+
+  // "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "anchor": [x, y] (both),
+  //          "pivot": [x, y], "size": [w, h]}
+  void readRect(Object& o, const json& r, const std::string& path) {
+    if (!r.is_object()) fail("object " + path, "\"rect\" must be an object");
+    RectLayout rect;
+    for (auto it = r.begin(); it != r.end(); ++it) {
+      Vec2* out = nullptr;
+      Vec2 both;
+      if (it.key() == "anchorMin") out = &rect.anchorMin;
+      else if (it.key() == "anchorMax") out = &rect.anchorMax;
+      else if (it.key() == "anchor") out = &both;
+      else if (it.key() == "pivot") out = &rect.pivot;
+      else if (it.key() == "size") out = &rect.size;
+      else fail("object " + path, "\"rect\": unknown key \"" + it.key() + "\"");
+      try {
+        FieldTraits<Vec2>::read(*out, it.value(), ctx_);
+      } catch (const FieldError& e) {
+        fail("object " + path, "\"rect\": \"" + it.key() + "\": " + e.what());
+      }
+      if (out == &both) rect.anchorMin = rect.anchorMax = both;
+    }
+    o.rect_ = rect;
+    o.hasRect_ = true;
   }
 
   void fillFields() {

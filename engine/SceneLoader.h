@@ -8,6 +8,8 @@
 // A template file is one OBJECT. An OBJECT:
 //   { "name": "Player", "tag": "Player", "shown": true,
 //     "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
+//     "anchoredPosition": [x,y(,z)], "rect": {"anchorMin": [x,y], "anchorMax": [x,y],
+//       "anchor": [x,y] (both), "pivot": [x,y], "size": [w,h]} (UI objects),
 //     "components": [ {"class": "Quorvet", "enabled": true, "fields": {"Level": 5}} ],
 //     "children": [ OBJECT, ... ] }
 // References are object paths within the file ("Arena/Spot").

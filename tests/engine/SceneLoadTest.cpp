@@ -87,6 +87,10 @@ TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
       {"unregistered binding", sceneWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Dance"}}})}}),
        {"field clicks", "unregistered method \"Dance\""}},
       {"object without name", {{"objects", json::array({{{"tag", "x"}}})}}, {"\"name\""}},
+      {"unknown rect key", {{"objects", json::array({{{"name", "A"}, {"rect", {{"anchors", {0, 1}}}}}})}},
+       {"object A", "\"rect\": unknown key \"anchors\""}},
+      {"bad rect value", {{"objects", json::array({{{"name", "A"}, {"rect", {{"size", {1, 2, 3}}}}}})}},
+       {"object A", "\"size\""}},
   };
   for (auto& c : cases) {
     journal().clear();
