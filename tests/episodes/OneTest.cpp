@@ -63,11 +63,6 @@ struct EpisodeOne : ::testing::Test {
   void pushRolls(int n, float roll) {
     for (int i = 0; i < n; ++i) draws->pushFloat(roll);
   }
-  static float expected(const HitStats& s, QuorvetType a, QuorvetType b, float roll) {
-    ScriptedRandom r;
-    for (int i = 0; i < 5; ++i) r.pushFloat(roll);
-    return DamageRule::hit(s, QuorvetType::Normal, a, b, r).damage;
-  }
 };
 
 TEST_F(EpisodeOne, OpeningTimeline) {
@@ -205,7 +200,7 @@ TEST_F(EpisodeOne, ATurnRunsOnTheSharedDamageRule) {
   clickMove();
   EXPECT_EQ(one->bttleTxt->text, "You used Scratch");
   EXPECT_TRUE(one->currentAnimation->isInState("sirroden_scratch"));
-  EXPECT_FLOAT_EQ(one->Stat_.CurrentVal_E(), enemyMax - expected(mine, QuorvetType::Water, QuorvetType::None, 0.9f));
+  EXPECT_FLOAT_EQ(one->Stat_.CurrentVal_E(), enemyMax - episodetest::normalHit(mine, QuorvetType::Water, QuorvetType::None, 0.9f));
   EXPECT_FALSE(one->bp->shown());
   draws->pushInt(3);
   draws->pushInt(1);
@@ -214,7 +209,7 @@ TEST_F(EpisodeOne, ATurnRunsOnTheSharedDamageRule) {
   after(1.45f);
   EXPECT_EQ(one->Stat_.CurrentVal(), myMax);
   after(0.1f);
-  const float afterHit = myMax - expected(theirs, QuorvetType::Fire, QuorvetType::None, 0.95f);
+  const float afterHit = myMax - episodetest::normalHit(theirs, QuorvetType::Fire, QuorvetType::None, 0.95f);
   EXPECT_FLOAT_EQ(one->Stat_.CurrentVal(), afterHit);
   EXPECT_EQ(one->bttleTxt->text, "Enemy used Tackle");
   EXPECT_TRUE(one->currentEnemyAnimation->isInState("dreltal_tackle"));

@@ -76,12 +76,6 @@ struct EpisodeThree : ::testing::Test {
     draws->pushInt(enemySlot);
     for (int i = 0; i < (E->MyType2 == QuorvetType::None ? 3 : 5); ++i) draws->pushFloat(theirs);
   }
-  // The shared rule's damage for the given stats and roll.
-  static float expected(const HitStats& s, QuorvetType t, QuorvetType a, QuorvetType b, float roll) {
-    ScriptedRandom r;
-    for (int i = 0; i < 5; ++i) r.pushFloat(roll);
-    return DamageRule::hit(s, t, a, b, r).damage;
-  }
 };
 
 TEST_F(EpisodeThree, TourTipsByLanguage) {
@@ -281,8 +275,8 @@ TEST_F(EpisodeThree, BattleToAWinThenTheReward) {
   const HitStats mine{ml->currentQuorvetClass->Level, ml->currentQuorvetClass->Attack,
                       ml->CurrentEnemyQuorvetClass->Defense, 40};
   const HitStats theirs{ml->EnemyLevel, ml->CurrentEnemyQuorvetClass->Attack, ml->currentQuorvetClass->Defense, 40};
-  const float myHit = expected(mine, QuorvetType::Normal, QuorvetType::Poison, QuorvetType::None, 1);
-  const float acid = expected(theirs, QuorvetType::Poison, QuorvetType::Fire, QuorvetType::None, 1);
+  const float myHit = episodetest::normalHit(mine, QuorvetType::Poison, QuorvetType::None, 1);
+  const float acid = episodetest::normalHit(theirs, QuorvetType::Fire, QuorvetType::None, 1, QuorvetType::Poison);
   ASSERT_GT(myHit, 0);
   int hits = 0;
   float myHealth = myMax;
