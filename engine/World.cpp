@@ -9,6 +9,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/PlainStore.h"
 #include "engine/SceneLoader.h"
+#include "engine/Template.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/services/CurlHttpProbe.h"
@@ -25,7 +26,7 @@ std::string defaultContentDir() { return QUORVET_CONTENT_DIR; }
 namespace {
 struct ModuleEntry {
   int order;
-  std::string name;
+  std::type_index type;
   ModuleFactory factory;
 };
 std::vector<ModuleEntry>& moduleRegistry() {
@@ -35,8 +36,10 @@ std::vector<ModuleEntry>& moduleRegistry() {
 thread_local World* currentWorld = nullptr;
 }  // namespace
 
-void registerModule(int order, std::string name, ModuleFactory factory) {
-  moduleRegistry().push_back({order, std::move(name), std::move(factory)});
+void registerModule(int order, std::type_index type, ModuleFactory factory) {
+  for (const auto& e : moduleRegistry())
+    if (e.type == type) return;
+  moduleRegistry().push_back({order, type, std::move(factory)});
 }
 
 World* World::current() { return currentWorld; }
@@ -522,19 +525,27 @@ const Template* World::getTemplate(const std::string& path) {
       t->root = SceneLoader::readFile(t->file, "template");
     } catch (const SceneError& e) {
       log_.error(e.what());
+      templateErrors_[path] = e.what();
       return nullptr;
     }
   }
   Template* raw = t.get();
   templates_[path] = std::move(t);  // in place first, so a template may refer to itself
   try {
-    SceneLoader::loadObject(*this, raw->root, raw->file);
+    SceneLoader::loadObject(*this, raw->root, raw->file, path);
   } catch (const SceneError& e) {
     log_.error(e.what());
+    templateErrors_[path] = e.what();
     templates_.erase(path);
     return nullptr;
   }
+  templateErrors_.erase(path);
   return raw;
+}
+
+std::string World::templateError(const std::string& path) const {
+  auto it = templateErrors_.find(path);
+  return it == templateErrors_.end() ? std::string() : it->second;
 }
 
 std::shared_ptr<AsyncLoad> World::prepareTemplate(const std::string& path) {
@@ -554,7 +565,7 @@ std::shared_ptr<AsyncLoad> World::prepareTemplate(const std::string& path) {
 Object* World::spawn(const Template* templ, std::optional<Vec3> position, std::optional<Quat> rotation,
                      Object* parent) {
   if (!templ) throw UnsetReference("spawn of an unset template");
-  StagedScene staged = SceneLoader::loadObject(*this, templ->root, templ->file);
+  StagedScene staged = SceneLoader::loadObject(*this, templ->root, templ->file, templ->path);
   Object* root = staged.roots.front();
   adopt(std::move(staged.objects));
   if (parent) {

@@ -1,5 +1,6 @@
 #include "episodes/BattlePanel.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "episodes/MoveExecuter.h"
 #include "episodes/MoveList.h"
@@ -68,4 +69,4 @@ void BattlePanel::Describe(engine::ClassDef<BattlePanel>& d) {
   d.method("FightOpen", &B::FightOpen).method("Fight", &B::Fight).method("Leave", &B::Leave);
 }
 
-ENGINE_REGISTER(BattlePanel)
+ENGINE_CLASS(BattlePanel)

@@ -1,6 +1,7 @@
 #include "episodes/MoveExecuter.h"
 
 #include "battle/BattlePanel_Story.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "episodes/Localised.h"
 #include "episodes/MoveList.h"
@@ -204,4 +205,4 @@ void MoveExecuter::Describe(engine::ClassDef<MoveExecuter>& d) {
       .method("Die", &M::Die);
 }
 
-ENGINE_REGISTER(MoveExecuter)
+ENGINE_CLASS(MoveExecuter)

@@ -9,6 +9,7 @@
 #include "battle/Sirroden.h"
 #include "battle/Zadeshish.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "episodes/MoveExecuter.h"
 #include "episodes/Starters.h"
@@ -192,4 +193,4 @@ void MoveList::Describe(engine::ClassDef<MoveList>& d) {
       .method("EnemyMoveChecker", &M::EnemyMoveChecker);
 }
 
-ENGINE_REGISTER(MoveList)
+ENGINE_CLASS(MoveList)

@@ -4,6 +4,7 @@
 #include "battle/HealthBar.h"
 #include "battle/MoveImageUpdater.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -447,4 +448,4 @@ void One::Describe(engine::ClassDef<One>& d) {
       .method("Lost", &One::Lost);
 }
 
-ENGINE_REGISTER(One)
+ENGINE_CLASS(One)

@@ -2,6 +2,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/CurrentHealth.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "episodes/BattlePanel.h"
 #include "episodes/MoveExecuter.h"
@@ -67,4 +68,4 @@ void Player::Describe(engine::ClassDef<Player>& d) {
   d.method("Exceptionn", &Player::Exceptionn);
 }
 
-ENGINE_REGISTER(Player)
+ENGINE_CLASS(Player)

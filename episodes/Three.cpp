@@ -4,6 +4,7 @@
 
 #include "battle/BattlePanel_Story.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "episodes/Localised.h"
@@ -423,4 +424,4 @@ void Three::Describe(engine::ClassDef<Three>& d) {
       .method("TextTranslate", &T::TextTranslate);
 }
 
-ENGINE_REGISTER(Three)
+ENGINE_CLASS(Three)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
 #include "engine/Random.h"

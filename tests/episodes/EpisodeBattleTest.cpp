@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "engine/World.h"
