@@ -2,8 +2,14 @@
 #include "episodes/Types.h"
 
 #include "engine/Registry.h"
+#include "episodes/BattlePanel.h"
+#include "episodes/MoveExecuter.h"
+#include "episodes/MoveList.h"
 #include "episodes/Movie1.h"
+#include "episodes/One.h"
+#include "episodes/Player.h"
 #include "episodes/SpawnStart.h"
+#include "episodes/Three.h"
 #include "episodes/Tut.h"
 #include "episodes/Tutorial.h"
 #include "episodes/TutorialPlayer.h"
@@ -20,7 +26,13 @@ namespace episodes {
 
 void registerTypes() {
   auto& r = engine::Registry::instance();
+  r.add<BattlePanel>();
+  r.add<MoveExecuter>();
+  r.add<MoveList>();
+  r.add<One>();
+  r.add<Player>();
   r.add<SpawnStart>();
+  r.add<Three>();
   r.add<Tut>();
   r.add<Tutorial>();
   r.add<TutorialPlayer>();
