@@ -5,7 +5,15 @@
 #include "battle/BattlePanel_Story.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "episodes/BattlePanel.h"
+#include "episodes/MoveList.h"
+#include "episodes/Movie1.h"
+#include "episodes/One.h"
+#include "episodes/Three.h"
 #include "episodes/Tut.h"
+#include "episodes/Two.h"
+#include "episodes/prologue/NewAnim.h"
+#include "episodes/prologue/NewUI.h"
 #include "frontend/Init.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -136,6 +144,33 @@ void SceneWatch::collect(engine::World& world) {
     watchText(t->txt2.get());
   }
   for (Init* i : world.findComponents<Init>()) watchText(i->txt.get());
+  // The intro episodes: the prologue's objective and script lines, the
+  // episodes' captions and tips, and their battle texts.
+  for (NewAnim* n : world.findComponents<NewAnim>()) watchText(n->objText.get());
+  for (NewUI* n : world.findComponents<NewUI>()) watchText(n->script.get());
+  for (One* o : world.findComponents<One>()) {
+    watchText(o->Introtxt.get());
+    watchText(o->CC.get());
+    watchText(o->bttleTxt.get());
+  }
+  for (Two* t : world.findComponents<Two>()) {
+    watchText(t->DirectionText.get());
+    watchText(t->cc.get());
+  }
+  for (Three* t : world.findComponents<Three>()) {
+    watchText(t->TipTxt.get());
+    watchText(t->cc.get());
+  }
+  for (Movie1* m : world.findComponents<Movie1>()) {
+    watchText(m->txt.get());
+    watchText(m->txt2.get());
+    watchText(m->bttleTxt.get());
+  }
+  for (MoveList* m : world.findComponents<MoveList>()) watchText(m->bttleTxt.get());
+  for (BattlePanel* b : world.findComponents<BattlePanel>()) {
+    watchText(b->guiderText.get());
+    watchText(b->battleText.get());
+  }
 }
 
 void SceneWatch::captions(Narration& out) {
@@ -177,6 +212,8 @@ void SceneWatch::idleButtons(engine::World& world, Narration& out) {
   }
   if (set.empty() || set == announced_ || world.realTime() - buttonsSince_ < kSettle) return;
   announced_ = set;
+  // A pause button that is always there is no wait.
+  if (pressable.size() == 1 && pressable.front()->object().name().find("Pause") != std::string::npos) return;
   const engine::Object* panel = commonParent(pressable);
   std::string choices;
   for (engine::Button* b : pressable) {
