@@ -1,14 +1,11 @@
-// The frontend tests: the component classes they load, then the tests.
+// The frontend tests: every folder's component classes (they load the menu
+// and boot scenes of content/), then the tests.
 #include <gtest/gtest.h>
 
-#include "creatures/Types.h"
-#include "engine/Types.h"
-#include "frontend/Types.h"
+#include "tests/support/AllTypes.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
-  creatures::registerTypes();
-  frontend::registerTypes();
+  testsupport::registerAllTypes();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
