@@ -153,4 +153,21 @@ TEST(StoryNarrator, ABattleThatStopsMovingSaysSo) {
   EXPECT_EQ(run.count("Your turn."), 0) << run.text();
 }
 
+// A chapter change names the chapter and the badges held; a badge stored
+// while the chapter runs is told once.
+TEST(StoryNarrator, ChaptersTellTheBadgesHeldAndEarned) {
+  Played run(1);
+  run.world.registerScene("Outside2", {{"objects", json::array({{{"name", "Player"}, {"tag", "Player"},
+                                                                 {"components", json::array({{{"class", "Player_Story"}}})}}})}});
+  run.world.prefs().setInt("Badge1", 1);
+  run.world.loadScene("Outside2");
+  run.narrator.observe(run.world);
+  run.frames(2);
+  run.world.prefs().setInt("Badge2", 1);
+  run.frames(2);
+  EXPECT_EQ(run.story, (std::vector<std::string>{"Chapter 2 (\"Outside2\")", "Badges: Rock Badge", "Party: empty",
+                                                  "Badge earned: the Water Badge (\"Badge2\" stored)."}))
+      << run.text();
+}
+
 }  // namespace
