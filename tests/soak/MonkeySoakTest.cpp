@@ -38,12 +38,8 @@ namespace {
 constexpr double kAwayLimit = 60.0;
 
 // Error lines a scene logs by design under random input, by scene name ("*":
-// every scene), as regular expressions over the line's text. The buttons of
-// the boot route and the menu reach the intro episodes, which are not built
-// yet: their switch is refused.
-const std::vector<std::pair<std::string, std::string>> kExpectedErrors = {
-    {"*", R"re(^scene switch refused: scene "(New|1|3)": no file )re"},
-};
+// every scene), as regular expressions over the line's text. None so far.
+const std::vector<std::pair<std::string, std::string>> kExpectedErrors = {};
 
 std::vector<std::string> sceneNames() {
   std::vector<std::string> names;

@@ -1,7 +1,8 @@
-// The saved game under crashes: a child process plays a scripted stretch of
-// the first chapter (walk into the grass, fight the wild battles with the
-// first move, again and again) over a data folder and is killed with SIGKILL
-// at a random frame, at a random moment within it. Each restart must find a
+// The saved game under crashes: a child process plays the scripted stretch
+// of a new game (content/scripts/play.json from the boot scene: consent, the
+// prologue, the starter, the first chapter's grass battles, a trainer, the
+// health centre), starting again whenever it quits, over a data folder, and
+// is killed with SIGKILL at a random frame, at a random moment within it. Each restart must find a
 // folder that opens cleanly and a game state (party, levels, experience,
 // badges, chapter, every entry) equal to that of the last flushed frame (or
 // of the frame whose flush the kill interrupted), never a mixture and never
@@ -24,10 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/FileStore.h"
-#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "tests/soak/SavedGame.h"
@@ -37,8 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kKills = 12;
-constexpr int kMinFrames = 30, kMaxFrames = 2600;
+constexpr int kKills = 8;
+constexpr int kMinFrames = 30, kMaxFrames = 24000;  // the whole stretch is about 23000
 
 // The file store under a layer that writes the game digest of what each
 // flush will make lasting to `fd`, one line a flush, before flushing.
@@ -54,7 +52,8 @@ class ReportingStore final : public PlainStore {
     }
   }
   void report() {
-    const std::string line = soaktest::gameDigest() + "\n";
+    if (digest_.empty() || !dirty_.empty()) digest_ = soaktest::gameDigest();
+    const std::string line = digest_ + "\n";
     if (::write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
   }
   void flush() override {
@@ -75,33 +74,26 @@ class ReportingStore final : public PlainStore {
  private:
   FileStore inner_;
   int fd_;
+  std::string digest_;
   std::unordered_set<std::string> dirty_;
 };
 
-// The wild-battle script, its frames counted from now.
-InputScript scriptFromNow(World& world) {
-  const std::string path = world.contentDir() + "/scripts/wild-battle.json";
-  nlohmann::json entries = SceneLoader::readFile(path, "input script");
-  for (auto& e : entries) e["frame"] = e["frame"].get<int64_t>() + world.frameCount();
-  return InputScript::parse(entries, path);
-}
-
-// The child: plays the stretch again and again until it is killed.
+// The child: plays the stretch, starting the game again each time it quits,
+// until it is killed.
 [[noreturn]] void play(const fs::path& data, uint64_t seed, int fd) {
   try {
-    Log storeLog;
-    auto store = std::make_unique<ReportingStore>(data, storeLog, fd);
-    ReportingStore* reporting = store.get();
-    WorldOptions o;
-    o.store = std::move(store);
-    o.random = std::make_unique<GeneratorRandom>(seed);
-    World world(std::move(o));
-    reporting->report();  // the state it starts from
-    for (;;) {
-      world.loadScene("Outside");
-      InputScript script = scriptFromNow(world);
-      const int64_t end = world.frameCount() + 2500;
-      while (world.frameCount() < end) {
+    for (int start = 0;; ++start) {
+      Log storeLog;
+      auto store = std::make_unique<ReportingStore>(data, storeLog, fd);
+      ReportingStore* reporting = store.get();
+      WorldOptions o;
+      o.store = std::move(store);
+      o.random = std::make_unique<GeneratorRandom>(seed + start);
+      World world(std::move(o));
+      if (start == 0) reporting->report();  // the state it starts from
+      InputScript script = InputScript::load(world.contentDir() + "/scripts/play.json");
+      world.loadScene(world.settings().text("bootScene"));
+      while (!world.app().quitRequested()) {
         script.applyBefore(world);
         world.frame();
       }
