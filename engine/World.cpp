@@ -359,10 +359,11 @@ std::vector<Object*> World::objects() const {
 
 void World::stepDestruction() {
   bool any = false;
-  for (auto& p : pendingDestroy_) {
-    Object* o = p.object.get();
+  // By index: destroying a due object adds an entry, which may move the list.
+  for (size_t i = 0, n = pendingDestroy_.size(); i < n; ++i) {
+    Object* o = pendingDestroy_[i].object.get();
     if (!o) continue;
-    if (clock_.frame > p.afterFrame && clock_.time >= p.dueTime) {
+    if (clock_.frame > pendingDestroy_[i].afterFrame && clock_.time >= pendingDestroy_[i].dueTime) {
       if (!o->destroying_) destroy(o);
       any = true;
     }
