@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonInt.h"
+
 namespace engine {
 
 const std::map<std::string, Settings::Value>& Settings::defaults() {
@@ -65,10 +67,9 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
     if (std::holds_alternative<int>(known->second)) {
       if (!it->is_number_integer())
         throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a whole number");
-      auto v = it->get<int64_t>();
-      if (v < INT32_MIN || v > INT32_MAX)
-        throw std::runtime_error(origin + ": setting \"" + it.key() + "\" is out of range");
-      next[it.key()] = static_cast<int>(v);
+      auto v = jsonInt32(*it);
+      if (!v) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" is out of range");
+      next[it.key()] = *v;
     } else {
       if (!it->is_string()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a text");
       next[it.key()] = it->get<std::string>();

@@ -74,8 +74,13 @@ TEST(Attack, AStillPlayerIsFollowedByTheMarkerAndDiesInTheBlast) {
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->localScale(), Vec3(2, 2, 2));
   Ref<Object> flying(blast);
-  s.until([&] { return !flying || flying->destroying(); });
-  EXPECT_TRUE(nearlyEqual(blast->position(), landing));
+  // Read through the handle: the blast may be removed in the frame it lands.
+  Vec3 reached = blast->position();
+  s.until([&] {
+    if (flying) reached = flying->position();
+    return !flying || flying->destroying();
+  });
+  EXPECT_TRUE(nearlyEqual(reached, landing));
   EXPECT_FALSE(marker.shown());
   Object* explosion = newest(s.world, "Explosion");
   ASSERT_NE(explosion, nullptr);
