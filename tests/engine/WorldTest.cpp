@@ -218,6 +218,39 @@ TEST(SettingsFile, BadSettingsAreNamedAndChangeNothing) {
   EXPECT_TRUE(s.isDefault("storePassword"));
 }
 
+TEST(SettingsFile, ValuesOutsideTheirRulesAreRefusedNamingTheSetting) {
+  struct Case {
+    const char* json;
+    const char* mentions;
+  } cases[] = {
+      {R"({"storeSalt": "short"})", "\"storeSalt\" must be at least 8 bytes"},
+      {R"({"storeSalt": ""})", "\"storeSalt\" must be at least 8 bytes"},
+      {R"({"probe": "ftp://example.org/"})", "\"probe\""},
+      {R"({"remoteConfig": ""})", "\"remoteConfig\""},
+      {R"({"bootScene": ""})", "\"bootScene\""},
+      {R"({"screenWidth": 0})", "\"screenWidth\" must be at least 1"},
+      {R"({"screenHeight": -4})", "\"screenHeight\" must be at least 1"},
+      {R"({"backgroundLoadFrames": 0})", "\"backgroundLoadFrames\" must be at least 1"},
+  };
+  for (const auto& c : cases) {
+    Settings s;
+    try {
+      s.loadJson(std::string(R"({"bootScene": "Menu", )") + (c.json + 1), "settings file x.json");
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("settings file x.json: setting " + std::string(c.mentions)), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(s.text("bootScene"), "Boot") << c.json;  // nothing of the file is taken
+  }
+  Settings s;
+  EXPECT_THROW(s.set("storeSalt", std::string("7 bytes")), std::invalid_argument);
+  s.set("storeSalt", std::string("8 bytes!"));
+  s.set("probe", std::string("HTTPS://example.org/ping"));
+  s.set("remoteConfig", std::string("remote.json"));
+  EXPECT_EQ(s.text("storeSalt"), "8 bytes!");
+}
+
 TEST(WorldStore, EveryFrameWithChangesIsFlushedToTheDataFolder) {
   auto dir = std::filesystem::temp_directory_path() / ("quorvet-world-store-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
