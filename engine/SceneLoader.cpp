@@ -14,10 +14,31 @@ using nlohmann::json;
 
 class FileContext : public LoadContext {
  public:
-  FileContext(World& w) : world_(w) {}
+  FileContext(World& w, const std::vector<Object*>& roots) : world_(w), roots_(roots) {}
+  // Walks the path from the file's roots, one name a step; a step that names
+  // two siblings is an error, never a silent first match.
   Object* object(const std::string& path) override {
-    auto it = paths.find(path);
-    return it == paths.end() ? nullptr : it->second;
+    const std::vector<Object*>* level = &roots_;
+    Object* found = nullptr;
+    size_t from = 0;
+    while (true) {
+      size_t slash = path.find('/', from);
+      std::string_view part = std::string_view(path).substr(from, slash == std::string::npos ? slash : slash - from);
+      Object* next = nullptr;
+      for (Object* o : *level) {
+        if (o->name() != part) continue;
+        if (next)
+          throw FieldError("reference \"" + path + "\" is ambiguous: " +
+                           (found ? "\"" + found->path() + "\" has" : std::string("the file has")) +
+                           " two objects named \"" + std::string(part) + "\"");
+        next = o;
+      }
+      if (!next) return nullptr;
+      found = next;
+      if (slash == std::string::npos) return found;
+      level = &found->children();
+      from = slash + 1;
+    }
   }
   const Template* templ(const std::string& path) override {
     const Template* t = world_.getTemplate(path);
@@ -38,40 +59,44 @@ class FileContext : public LoadContext {
   }
   World& world() override { return world_; }
 
-  std::map<std::string, Object*> paths;
-
  private:
   World& world_;
+  const std::vector<Object*>& roots_;
 };
 
 struct PendingFields {
   Component* component;
   const json* fields;
-  std::string objectPath;
 };
 
 }  // namespace
 
 class SceneBuilder {
  public:
-  SceneBuilder(World& w, std::string file) : world_(w), file_(std::move(file)), ctx_(w) {}
+  SceneBuilder(World& w, std::string file) : world_(w), file_(std::move(file)), ctx_(w, staged_.roots) {}
 
   [[noreturn]] void fail(const std::string& where, const std::string& what) {
     throw SceneError(file_ + ": " + where + ": " + what);
   }
 
-  Object* build(const json& j, Object* parent, const std::string& parentPath, size_t index) {
-    std::string where = parentPath.empty() ? "object " + std::to_string(index) : parentPath + "/[" + std::to_string(index) + "]";
-    if (!j.is_object()) fail(where, "an object must be a JSON object");
-    if (!j.contains("name") || !j["name"].is_string()) fail(where, "an object needs a \"name\" text");
+  // Objects nest at most this deep (a root is at depth 1).
+  static constexpr int kMaxDepth = SceneLoader::kMaxObjectDepth;
+
+  // Paths are made only for messages, so a deep file costs no more than its size.
+  Object* build(const json& j, Object* parent, int depth, size_t index) {
+    auto where = [&] {
+      return parent ? "object " + parent->path() + "/[" + std::to_string(index) + "]" : "object " + std::to_string(index);
+    };
+    if (depth > kMaxDepth) fail(where(), "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!j.is_object()) fail(where(), "an object must be a JSON object");
+    if (!j.contains("name") || !j["name"].is_string()) fail(where(), "an object needs a \"name\" text");
     std::string name = j["name"].get<std::string>();
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     static const char* known[] = {"name", "tag", "shown", "position", "rotation", "scale", "anchoredPosition",
                                   "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool ok = false;
       for (const char* k : known) ok = ok || it.key() == k;
-      if (!ok) fail("object " + path, "unknown key \"" + it.key() + "\"");
+      if (!ok) fail(where(), "unknown key \"" + it.key() + "\"");
     }
     auto obj = std::make_unique<Object>(world_, name);
     Object* o = obj.get();
@@ -82,13 +107,13 @@ class SceneBuilder {
     } else {
       staged_.roots.push_back(o);
     }
-    ctx_.paths.emplace(path, o);
+    auto here = [o] { return "object " + o->path(); };
     auto value = [&](const char* key, auto& out) {
       if (!j.contains(key)) return false;
       try {
         FieldTraits<std::remove_reference_t<decltype(out)>>::read(out, j[key], ctx_);
       } catch (const FieldError& e) {
-        fail("object " + path, std::string("\"") + key + "\": " + e.what());
+        fail(here(), std::string("\"") + key + "\": " + e.what());
       }
       return true;
     };
@@ -103,34 +128,34 @@ class SceneBuilder {
     if (value("scale", v)) o->localScale_ = v;
     if (value("anchoredPosition", v)) o->anchored_ = v;
     if (j.contains("components")) {
-      if (!j["components"].is_array()) fail("object " + path, "\"components\" must be a list");
+      if (!j["components"].is_array()) fail(here(), "\"components\" must be a list");
       for (const auto& cj : j["components"]) {
         if (!cj.is_object() || !cj.contains("class") || !cj["class"].is_string())
-          fail("object " + path, "a component needs a \"class\" text");
+          fail(here(), "a component needs a \"class\" text");
         std::string cls = cj["class"].get<std::string>();
         const ClassInfo* info = Registry::instance().find(cls);
-        if (!info) fail("object " + path, "unknown class \"" + cls + "\"");
-        if (!info->create) fail("object " + path, "class \"" + cls + "\" cannot be instantiated");
+        if (!info) fail(here(), "unknown class \"" + cls + "\"");
+        if (!info->create) fail(here(), "class \"" + cls + "\" cannot be instantiated");
         for (auto it = cj.begin(); it != cj.end(); ++it)
           if (it.key() != "class" && it.key() != "enabled" && it.key() != "fields")
-            fail("object " + path + ", component " + cls, "unknown key \"" + it.key() + "\"");
+            fail(here() + ", component " + cls, "unknown key \"" + it.key() + "\"");
         auto c = info->create();
         c->object_ = o;
         if (cj.contains("enabled")) {
-          if (!cj["enabled"].is_boolean()) fail("object " + path + ", component " + cls, "\"enabled\" must be true or false");
+          if (!cj["enabled"].is_boolean()) fail(here() + ", component " + cls, "\"enabled\" must be true or false");
           c->enabled_ = cj["enabled"].get<bool>();
         }
         if (cj.contains("fields")) {
-          if (!cj["fields"].is_object()) fail("object " + path + ", component " + cls, "\"fields\" must be an object");
-          pending_.push_back({c.get(), &cj["fields"], path});
+          if (!cj["fields"].is_object()) fail(here() + ", component " + cls, "\"fields\" must be an object");
+          pending_.push_back({c.get(), &cj["fields"]});
         }
         o->components_.push_back(std::move(c));
       }
     }
     if (j.contains("children")) {
-      if (!j["children"].is_array()) fail("object " + path, "\"children\" must be a list");
+      if (!j["children"].is_array()) fail(here(), "\"children\" must be a list");
       size_t i = 0;
-      for (const auto& ch : j["children"]) build(ch, o, path, i++);
+      for (const auto& ch : j["children"]) build(ch, o, depth + 1, i++);
     }
     return o;
   }
@@ -139,7 +164,7 @@ class SceneBuilder {
     for (auto& p : pending_) {
       const ClassInfo& info = p.component->classInfo();
       for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-        std::string where = "object " + p.objectPath + ", component " + info.name + ", field " + it.key();
+        std::string where = "object " + p.component->object().path() + ", component " + info.name + ", field " + it.key();
         const FieldInfo* f = info.field(it.key());
         if (!f) fail(where, "unknown field");
         try {
@@ -182,7 +207,7 @@ StagedScene SceneLoader::loadScene(World& world, const json& scene, const std::s
   if (scene.contains("objects")) {
     if (!scene["objects"].is_array()) throw SceneError(file + ": \"objects\" must be a list");
     size_t i = 0;
-    for (const auto& o : scene["objects"]) b.build(o, nullptr, "", i++);
+    for (const auto& o : scene["objects"]) b.build(o, nullptr, 1, i++);
   }
   b.fillFields();
   StagedScene staged = b.take();
@@ -205,7 +230,7 @@ StagedScene SceneLoader::loadScene(World& world, const json& scene, const std::s
 
 StagedScene SceneLoader::loadObject(World& world, const json& object, const std::string& file) {
   SceneBuilder b(world, file);
-  b.build(object, nullptr, "", 0);
+  b.build(object, nullptr, 1, 0);
   b.fillFields();
   return b.take();
 }

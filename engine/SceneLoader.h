@@ -10,7 +10,9 @@
 //     "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
 //     "components": [ {"class": "Quorvet", "enabled": true, "fields": {"Level": 5}} ],
 //     "children": [ OBJECT, ... ] }
-// References are object paths within the file ("Arena/Spot").
+// References are object paths within the file ("Arena/Spot"); a path that
+// names two siblings is ambiguous, an error. Objects nest at most
+// kMaxObjectDepth levels deep.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@ struct StagedScene {
 
 class SceneLoader {
  public:
+  static constexpr int kMaxObjectDepth = 64;
+
   // Throws SceneError naming file, object path, component and field.
   static StagedScene loadScene(World& world, const nlohmann::json& scene, const std::string& file);
   static StagedScene loadObject(World& world, const nlohmann::json& object, const std::string& file);
