@@ -261,6 +261,23 @@ struct FieldTraits<V, std::enable_if_t<HasDescribeValue<V>>> {
   }
 };
 
+namespace detail {
+inline bool within(const void* address, const void* begin, size_t bytes) {
+  auto a = reinterpret_cast<uintptr_t>(address), b = reinterpret_cast<uintptr_t>(begin);
+  return a >= b && a < b + bytes;
+}
+template <class F>
+bool holdsAddress(const F& value, const void* address) {
+  return within(address, &value, sizeof value);
+}
+template <class T>
+bool holdsAddress(const std::vector<T>& value, const void* address) {
+  if (within(address, &value, sizeof value)) return true;
+  if constexpr (std::is_same_v<T, bool>) return false;
+  else return !value.empty() && within(address, value.data(), value.size() * sizeof(T));
+}
+}  // namespace detail
+
 template <class T>
 template <class F>
 ClassDef<T>& ClassDef<T>::field(const std::string& name, F T::*member) {
@@ -269,6 +286,9 @@ ClassDef<T>& ClassDef<T>::field(const std::string& name, F T::*member) {
   f.kind = FieldTraits<F>::kind();
   f.read = [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
     FieldTraits<F>::read(static_cast<T&>(c).*member, v, ctx);
+  };
+  f.holds = [member](const Component& c, const void* address) {
+    return detail::holdsAddress(static_cast<const T&>(c).*member, address);
   };
   info_.fields.push_back(std::move(f));
   return *this;

@@ -38,6 +38,25 @@ class Nester : public Component {
 };
 ENGINE_REGISTER(Nester)
 
+// Reads its handles: one, one of a list, a copy in a local.
+class Reader : public Component {
+  ENGINE_COMPONENT(Reader)
+ public:
+  Ref<Object> one;
+  std::vector<Ref<Object>> many;
+  void ReadOne() { (void)one->name(); }
+  void ReadMany() { (void)many.at(1)->name(); }
+  void ReadLocal() {
+    Ref<Object> copy = one;
+    (void)copy->name();
+  }
+  static void Describe(ClassDef<Reader>& d) {
+    d.field("one", &Reader::one).field("many", &Reader::many);
+    d.method("ReadOne", &Reader::ReadOne).method("ReadMany", &Reader::ReadMany).method("ReadLocal", &Reader::ReadLocal);
+  }
+};
+ENGINE_REGISTER(Reader)
+
 struct WorldRules : ::testing::Test {
   void SetUp() override { journal().clear(); }
   World world;
@@ -108,6 +127,38 @@ TEST_F(WorldRules, AFailureInAFirstSegmentIsLoggedAndTheCallerGoesOn) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"throws.begin", "caller goes on"}));
   EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference"), 1);
   EXPECT_EQ(world.scheduler().runningSequences(), 0u);
+}
+
+TEST_F(WorldRules, AnUnsetReferenceIsLoggedWithTheFieldItWasReadThrough) {
+  Object* o = world.createObject("keeper");
+  auto* r = o->addComponent<Reader>();
+  r->many.resize(3);
+  r->many[0].reset(o);
+  struct Case {
+    const char* method;
+    const char* logged;
+  } cases[] = {
+      {"ReadOne", "Reader.ReadOne on keeper: unset reference to Object, read through field \"one\" of keeper (Reader)"},
+      {"ReadMany", "Reader.ReadMany on keeper: unset reference to Object, read through field \"many\" of keeper (Reader)"},
+  };
+  for (const auto& c : cases) {
+    world.log().clear();
+    world.send(o, c.method);
+    EXPECT_EQ(world.log().count(LogLevel::Error, c.logged), 1) << c.method;
+  }
+  // Read through another component's field, inside a sequence hosted elsewhere.
+  auto* host = world.createObject("host")->addComponent<Probe>();
+  world.log().clear();
+  host->start([](Reader* x) -> Seq {
+    (void)x->one->name();
+    co_return;
+  }(r));
+  EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference to Object, read through field \"one\" of keeper (Reader)"), 1);
+  // A handle that is no field is named by its type only.
+  world.log().clear();
+  world.send(o, "ReadLocal");
+  EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference to Object"), 1);
+  EXPECT_EQ(world.log().count(LogLevel::Error, "read through"), 0);
 }
 
 TEST_F(WorldRules, TimedCallsRepeatInScaledTimeUntilTheirObjectIsHidden) {
