@@ -1,11 +1,13 @@
-// The headless runner: loads the boot scene (or --scene NAME) and runs frames
-// of 1 / target frame rate on the simulated clock until the game quits or a
-// bound is reached, printing the log as it goes.
+// The runner: loads the boot scene (or --scene NAME) and runs frames until the
+// game quits or a bound is reached, printing the log as it goes. In a window
+// (the default when a display is present) frames follow real time and a
+// person plays; headless, frames are 1 / target frame rate on the simulated
+// clock.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,21 +16,30 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/VirtualDisplay.h"
+#include "app/WindowLoop.h"
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+static_assert(sizeof(std::sig_atomic_t) == sizeof(int));
 void onSignal(int) { interrupted = 1; }
 
 void usage(std::FILE* out) {
   std::fprintf(out,
                "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--quiet]\n"
+               "               [--window | --headless] [--screenshot FILE]\n"
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
                "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
                "  --seconds S      stop after S simulated seconds (0 to 1000000)\n"
                "  --frames N       stop after N frames (a whole number, 0 to 100000000)\n"
                "  --quiet          print warnings and errors only\n"
+               "  --window         play in a window (the default when a display is present)\n"
+               "  --headless       no window: frames on the simulated clock only\n"
+               "  --screenshot FILE  write the last frame (--frames N, default 1) as PNG and stop;\n"
+               "                   frames are exactly 1 / target frame rate, and a private X server\n"
+               "                   is started when there is no display\n"
                "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n"
                "Exit status: 0 when done, 1 when changes could not be saved, 2 for a bad argument,\n"
                "settings, input or scene file.\n");
@@ -90,6 +101,8 @@ int main(int argc, char** argv) {
   std::string scene, settingsFile, inputFile;
   double seconds = -1, frames = -1;
   bool quiet = false;
+  enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
+  std::string screenshot;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -117,6 +130,9 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (a == "--quiet") quiet = true;
+    else if (a == "--window") mode = Mode::Window;
+    else if (a == "--headless") mode = Mode::Headless;
+    else if (a == "--screenshot") screenshot = value("--screenshot");
     else if (a == "--help" || a == "-h") {
       usage(stdout);
       return 0;
@@ -126,6 +142,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  if (!screenshot.empty() && mode == Mode::Headless) {
+    std::fprintf(stderr, "quorvet: --screenshot draws a window; it cannot go with --headless\n");
+    return 2;
+  }
+  if (!screenshot.empty() && frames < 0) frames = 1;
+  const bool windowed =
+      !screenshot.empty() || mode == Mode::Window || (mode == Mode::Auto && engine::platform::VirtualDisplay::displayPresent());
 
   engine::WorldOptions options;
   options.settings.set("dataFolder", defaultDataFolder());
@@ -186,6 +210,20 @@ int main(int argc, char** argv) {
 
   int64_t maxTicks = seconds >= 0 ? engine::secondsToTicks(seconds) : -1;
   int64_t maxFrames = frames >= 0 ? static_cast<int64_t>(frames) : -1;
+  // The last frame's flush may have failed: stopping tries once more.
+  auto saved = [&world] {
+    if (world->prefs().flush()) return true;
+    reportUnsaved(world->prefs());
+    return false;
+  };
+  if (windowed) {
+    WindowRun run{maxFrames, maxTicks, screenshot, &interrupted};
+    int code = runInWindow(*world, input, run);
+    const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
+    std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s, scene \"%s\"\n", why,
+                 static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
+    return saved() || code != 0 ? code : 1;
+  }
   while (!world->app().quitRequested() && !interrupted) {
     if (maxFrames >= 0 && world->frameCount() >= maxFrames) break;
     if (maxTicks >= 0 && world->clock().realTime >= maxTicks) break;
@@ -195,10 +233,5 @@ int main(int argc, char** argv) {
   const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
   std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s simulated, scene \"%s\"\n", why,
                static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
-  // The last frame's flush may have failed: quitting tries once more.
-  if (!world->prefs().flush()) {
-    reportUnsaved(world->prefs());
-    return 1;
-  }
-  return 0;
+  return saved() ? 0 : 1;
 }

@@ -34,6 +34,9 @@ void Biomes::Awake() {
 }
 
 void Biomes::SpawnBiomeStory(BiomeType T) {
+  // A chapter reload adds another kept spawner, and the hub finds the older
+  // one: whichever spawns becomes the instance, so Delete removes its backdrop.
+  world().classState<BiomesState>().instance = this;
   for (const Backdrop& b : kBackdrops) {
     if (b.kind != T) continue;
     auto cached = Biome.find(b.name);

@@ -24,7 +24,8 @@ class Biomes : public engine::Component {
   // Templates by the area kind's name, filled on first use.
   std::map<std::string, const engine::Template*> Biome;
 
-  // The instance other classes reach (the newest one created); nullptr when none.
+  // The instance other classes reach: the one that spawned last, else the
+  // newest one created; nullptr when none.
   static Biomes* instance();
 
   // Kept across scene loads; becomes the instance.

@@ -47,9 +47,9 @@ void Executer::Start() {
   M.reset(getComponent<Manager>());
 }
 
-void Executer::applyRow(BattleSide side, const std::string& move) {
+bool Executer::applyRow(BattleSide side, const std::string& move) {
   const MoveRow* row = MoveTable::of(side).find(move);
-  if (!row) return;
+  if (!row) return true;
   const bool player = side == BattleSide::Player;
   MoveTable::applyHit(row, player ? Base : EnemyBase, player ? MyHitType : EnemyHitType);
 
@@ -57,8 +57,9 @@ void Executer::applyRow(BattleSide side, const std::string& move) {
     if (engine::AudioClip* clip = clipOf(*aS, row->sound)) M->SFX->PlayOneShot(clip);
   }
   if (row->escape) {
-    hub("Ran");
-    return;
+    // Out of a wild battle only, as the run button; no hit either way.
+    if (!p->trainerBattle) hub("Ran");
+    return false;
   }
   if (row->fogPulse) start(WPuls(), "Executer.WPuls");
 
@@ -67,11 +68,12 @@ void Executer::applyRow(BattleSide side, const std::string& move) {
   engine::Ref<engine::Animator>& animator = player ? currentAnimation : currentEnemyAnimation;
   if (show.state && animator) animator->PlayFromStart(std::string(*show.state));
   if (show.tackle) world().send(player ? p->currentQuorvetGO : mL->CurrentEnemyQuorvetGO, "Tackle");
+  return true;
 }
 
 void Executer::ExecuteMove(const std::string& move) {
   if (!canAttack) return;
-  applyRow(BattleSide::Player, move);
+  if (!applyRow(BattleSide::Player, move)) return;
   if (EnemyType2 != QuorvetType::None)
     EnemyDealDualDamage(MyHitType);
   else
@@ -80,7 +82,7 @@ void Executer::ExecuteMove(const std::string& move) {
 
 void Executer::EnemyExecuteMove(const std::string& move) {
   if (!e_canAttack) return;
-  applyRow(BattleSide::Enemy, move);
+  if (!applyRow(BattleSide::Enemy, move)) return;
   if (MyType2 != QuorvetType::None)
     DealDualDamage(EnemyHitType);
   else

@@ -90,8 +90,9 @@ class Executer : public engine::Component {
 
  private:
   // The side's row of the move table: power and element, sound, then the
-  // show (or the escape); an unlisted name does nothing.
-  void applyRow(BattleSide side, const std::string& move);
+  // show (or the escape); an unlisted name does nothing. False when the move
+  // has no hit to follow (the escape move).
+  bool applyRow(BattleSide side, const std::string& move);
   // Inputs of the player's hit on the enemy, and of the enemy's on the player's creature.
   HitStats playerHit() const;
   HitStats enemyHit() const;

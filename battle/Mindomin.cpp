@@ -17,7 +17,13 @@ void Mindomin::CheckEnemyMoves() {
   EP = getComponent<EnemyQuorvet>();
   MoveList_Story& turns = turnEngine(ml);
   const int level = EP->Level;
-  setByLevel(level, nullptr, 16, 33, {"Scratch", "Ember", "Metal Claw"}, ownSlots(slots()));
+  // Slots 1 to 3 only: slot 4 keeps what the player-side load gave it.
+  if (level >= 16 && level <= 33) {
+    SpeciesSlots& own = slots();
+    own.Move1 = "Scratch";
+    own.Move2 = "Ember";
+    own.Move3 = "Metal Claw";
+  }
   turns.EnemyMoveChecker();
 }
 

@@ -188,12 +188,21 @@ void MoveList_Story::UseMove(int slot) {
 }
 
 engine::Seq MoveList_Story::EnemyAttack(int seconds) {
-  if (E->enemy_died) co_return;
+  if (E->enemy_died || battleLeft()) co_return;
   enemyAttack = true;
   if (bp) bp->object().hide();
   co_await engine::wait(static_cast<float>(seconds));
+  // An escape during the wait ends the turn: no move, no panel in the world.
+  if (battleLeft()) {
+    enemyAttack = false;
+    co_return;
+  }
   EnemyUseMove();
   co_await engine::wait(static_cast<float>(seconds));
+  if (battleLeft()) {
+    enemyAttack = false;
+    co_return;
+  }
   bttleTxt->text = "";
   E->CheckHealth(1);
   enemyAttack = false;
@@ -221,6 +230,8 @@ void MoveList_Story::EnemyUseMove() {
   bttleTxt->text = "Enemy used " + move;
   hideGuideLine();
 }
+
+bool MoveList_Story::battleLeft() const { return p && !p->inBattle; }
 
 void MoveList_Story::hideGuideLine() {
   if (bp && bp->guiderText && bp->guiderText->object().shown()) bp->guiderText->object().hide();

@@ -82,6 +82,8 @@ class MoveList_Story : public engine::Component {
  private:
   // Hides the panel's guide line when it is shown.
   void hideGuideLine();
+  // The hub says the battle has been left (or is being left).
+  bool battleLeft() const;
   // Species, model, record and its level; false (logged) for a model that is
   // missing or lacks its record or health.
   bool bindEnemy(const std::string& species, engine::Object* model, const char* operation);

@@ -15,6 +15,8 @@ void SwitchPanel::Awake() { p = world().findComponent<Player_Story>(); }
 
 void SwitchPanel::OnEnable() {
   if (a) a->PlayFromStart("SwitchPanelUp");
+  // Healths change between showings (a hit, a faint, the health centre).
+  if (p) CheckAvailability();
 }
 
 void SwitchPanel::CheckAvailability() {
@@ -31,15 +33,13 @@ void SwitchPanel::CheckAvailability() {
       if (text) text->text = label;
     };
     // An empty slot holds no creature, whatever the bare "Health" entry says.
-    if (i > 0 && party[i]->empty()) {
+    if (party[i]->empty()) {
       unavailable("--");
       continue;
     }
-    const float health = EncryptedPrefs::GetFloat(*party[i] + "Health");
-    if (health == kFaintedHealth)
+    // A stored 0 is a creature never hurt: at full health, so available.
+    if (EncryptedPrefs::GetFloat(*party[i] + "Health") == kFaintedHealth)
       unavailable("Fainted");
-    else if (health == 0.0f)
-      unavailable("--");
     else if (button)
       button->interactable = true;
   }

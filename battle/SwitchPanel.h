@@ -29,10 +29,11 @@ class SwitchPanel : public engine::Component {
 
   // Finds the story hub.
   void Awake() override;
-  // Plays the panel's slide-up from its start.
+  // Plays the panel's slide-up from its start and sets the buttons.
   void OnEnable() override;
 
-  // Each party button by its creature's stored health.
+  // Each party button by its slot and its creature's stored health: empty
+  // "--", fainted "Fainted", both not pressable; any other creature pressable.
   void CheckAvailability();
   // Hides the panel.
   void TurnOff();

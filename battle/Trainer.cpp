@@ -81,8 +81,12 @@ void Trainer::OnTriggerEnter(engine::Collider& other) {
 
 engine::Seq Trainer::Caught() {
   if (called) co_return;
-  called = true;
   Player_Story& hub = *p;
+  // A battle starting or running, or another trainer's approach, holds
+  // encounters off: this trainer waits for a later contact. So does a party
+  // without a creature that can fight.
+  if (!hub.canEncounter || !hub.canFight()) co_return;
+  called = true;
   if (hub.FP) hub.FP->setEnabled(false);
   hub.canEncounter = false;
   look = true;

@@ -14,6 +14,19 @@ namespace engine {
 
 class World;
 
+// A UI object's rectangle within its parent's, in canvas units: the anchors
+// are fractions of the parent rectangle (min lower left, max upper right),
+// the pivot a fraction of its own, and `size` is added to the anchor box
+// (the size itself when both anchors meet). The anchored position moves the
+// pivot away from the anchor box's pivot point. A rectangle without layout
+// fields has no size, at the middle of its parent.
+struct RectLayout {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 size{0, 0};
+};
+
 class Object : public Lifetime {
  public:
   Object(World& world, std::string name);
@@ -119,6 +132,14 @@ class Object : public Lifetime {
   void setAnchoredPosition(const Vec2& p) { anchored_ = Vec3(p.x, p.y, anchored_.z); }
   Vec3 anchoredPosition3D() const { return anchored_; }
   void setAnchoredPosition3D(const Vec3& p) { anchored_ = p; }
+  const RectLayout& rect() const { return rect_; }
+  RectLayout& rect() { return rect_; }
+  // False while no layout field was given in a file or set by code.
+  bool hasRect() const { return hasRect_; }
+  void setRect(const RectLayout& r) {
+    rect_ = r;
+    hasRect_ = true;
+  }
 
  private:
   friend class World;
@@ -140,6 +161,8 @@ class Object : public Lifetime {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   Vec3 anchored_{0, 0, 0};
+  RectLayout rect_;
+  bool hasRect_ = false;
   uint64_t transformVersion_ = 0;
   uint64_t entryOrder_ = 0;
 };

@@ -20,11 +20,25 @@ std::optional<engine::AdInterstitial>& Ads::Ad() {
   return state().Ad;
 }
 
+bool Ads::ConsentAnswered() {
+  return Prefs::HasKey("gdpr");
+}
+
 void Ads::Config() {
   engine::World& w = currentWorld();
-  w.adsSecond().showSplash();
-
+  // Both networks learn a stored answer before anything is shown; without
+  // one there is no splash (the boot gate asks first).
   engine::AdAppOptions options;
+  if (ConsentAnswered()) {
+    const std::string stored = Prefs::GetString("gdpr");
+    if (stored != "1" && stored != "0")
+      w.log().warning("Ads.Config: stored \"gdpr\" is \"" + stored + "\", not \"1\" or \"0\"; taken as refused");
+    const bool given = stored == "1";
+    TellNetworks(given);
+    options.consent = given ? "1" : "0";
+    w.adsSecond().showSplash();
+  }
+
   options.orientation = engine::AdOrientation::All;
   engine::AdvertisingFirstNetwork& first = w.adsFirst();
   first.configure(Constants::AppID(), options, {Constants::Interstitial()});
@@ -57,6 +71,7 @@ void Ads::Config() {
 }
 
 void Ads::Interstitial() {
+  if (!ConsentAnswered()) return;
   engine::AdRequestOptions options;
   options.preShowPrompt = false;
   options.postShowPrompt = false;
@@ -76,19 +91,25 @@ void Ads::NoGDPR() {
 }
 
 void Ads::Consent(bool given) {
+  TellNetworks(given);
+  Prefs::SetString("gdpr", given ? "1" : "0");
+}
+
+void Ads::TellNetworks(bool given) {
   engine::World& w = currentWorld();
   w.adsSecond().setUserConsent("pas", given, w.wallClockMs());
   engine::AdAppOptions options;
   options.consent = given ? "1" : "0";
   w.adsFirst().setAppOptions(options);
-  Prefs::SetString("gdpr", given ? "1" : "0");
 }
 
 void Ads::Fallback_() {
+  if (!ConsentAnswered()) return;
   currentWorld().adsSecond().showAd(engine::AdMode::Automatic, std::nullopt);
 }
 
 void Ads::QUIT() {
+  if (!ConsentAnswered()) return;
   (void)currentWorld().adsSecond().onBackPressed();
 }
 

@@ -31,7 +31,13 @@ class Ads : public engine::Component {
   // The interstitial the first network last delivered, or none.
   static std::optional<engine::AdInterstitial>& Ad();
 
-  // Shows the splash, configures the first network and subscribes to its events.
+  // Whether the player has answered the consent question ("gdpr" stored).
+  // Until then nothing is shown or requested.
+  static bool ConsentAnswered();
+
+  // Passes a stored consent answer to both networks and shows the splash
+  // (no splash without an answer), configures the first network and
+  // subscribes to its events.
   static void Config();
   // Requests an interstitial, shown when it arrives.
   static void Interstitial();
@@ -52,4 +58,6 @@ class Ads : public engine::Component {
   static State& state();
   // Records a consent answer with both networks and in the plain store.
   static void Consent(bool given);
+  // The consent answer to both networks, nothing stored.
+  static void TellNetworks(bool given);
 };

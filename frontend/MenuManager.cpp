@@ -150,8 +150,9 @@ void MenuManager::OpenLoadingScreen(const std::string& scene) {
 }
 
 void MenuManager::TurnOn() {
+  // Chapters 2 to 4 have their own scene; anything else stored starts over in the first.
   const int chapter = Prefs::GetInt("Scene");
-  OpenLoadingScreen(chapter <= 1 ? std::string("Outside") : "Outside" + engine::formatInt(chapter));
+  OpenLoadingScreen(chapter >= 2 && chapter <= 4 ? "Outside" + engine::formatInt(chapter) : std::string("Outside"));
 }
 
 void MenuManager::CScene(int i) {

@@ -142,12 +142,27 @@ void ComputerHolder::Current(const std::string& n) {
 
 void ComputerHolder::ChangeQuorvet(int slot) {
   if (slot < 2 || slot > 6) return;
-  std::string& field = *slots()[slot - 1];
+  const auto party = slots();
+  // Nothing picked, or a creature already in the party (one creature per
+  // species): no swap.
+  if (current.empty()) return;
+  for (const std::string* member : party)
+    if (*member == current) return;
+  // The party stays packed: a press past the first empty slot fills that slot.
+  for (int n = 2; n < slot; ++n)
+    if (party[n - 1]->empty()) {
+      slot = n;
+      break;
+    }
+  std::string& field = *party[slot - 1];
   const std::string out = field;
-  const int maximum = QuorvetStats::MaxHealth(out, EncryptedPrefs::GetInt(out + "Level"));
-  EncryptedPrefs::SetFloat(out + "Health", static_cast<float>(maximum));
+  if (!out.empty()) {
+    const int maximum = QuorvetStats::MaxHealth(out, EncryptedPrefs::GetInt(out + "Level"));
+    EncryptedPrefs::SetFloat(out + "Health", static_cast<float>(maximum));
+  }
   field = current;
   EncryptedPrefs::SetString("Slot" + std::to_string(slot), current);
+  D(current);
   // Hosted by the hub, which stays shown, so the side panel still closes when
   // the screen is shut within the 2 seconds.
   engine::Component& host = p.isSet() ? static_cast<engine::Component&>(*p) : *this;

@@ -76,7 +76,8 @@ class ComputerHolder : public engine::Component {
   void Start() override;
   // Picks a species and opens the side panel.
   void Current(const std::string& n);
-  // Puts the picked species into party slot 2 .. 6.
+  // Puts the picked species into party slot 2 .. 6 (the first empty slot
+  // when the pressed one lies past it); refuses a species already in the party.
   void ChangeQuorvet(int slot);
   // Turns the page: "R" next, "L" previous.
   void SwitchScreen(const std::string& direction);

@@ -76,7 +76,8 @@ void PanelSync::Check() {
 
   const std::array arrows{&holder.Arrow1, &holder.Arrow2, &holder.Arrow3,
                           &holder.Arrow4, &holder.Arrow5, &holder.Arrow6};
-  const std::string& current = p->currentQuorvet;
+  // Nothing chosen yet means the creature of slot 1, as the next battle takes it.
+  const std::string& current = p->currentQuorvet.empty() ? *party[0] : p->currentQuorvet;
   for (int n = 0; n < 6; ++n) {
     if (current != *party[n]) continue;
     for (int k = 0; k < 6; ++k)
@@ -96,10 +97,13 @@ void PanelSync::CheckHealth() {
     }
     const float health = EncryptedPrefs::GetFloat(species + "Health");
     const int maximum = QuorvetStats::MaxHealth(species, EncryptedPrefs::GetInt(species + "Level"));
-    if (health != CurrentHealth::FaintedHealth)
-      write(*lines[n], engine::formatFloat(health) + "/" + engine::formatInt(maximum), engine::Color::white());
+    const std::string max = engine::formatInt(maximum);
+    if (health == CurrentHealth::FaintedHealth)
+      write(*lines[n], "0/" + max, engine::Color::red());
+    else if (health == 0.0f)  // never hurt: full
+      write(*lines[n], max + "/" + max, engine::Color::white());
     else
-      write(*lines[n], "0/" + engine::formatInt(maximum), engine::Color::red());
+      write(*lines[n], engine::formatFloat(health) + "/" + max, engine::Color::white());
   }
 }
 

@@ -11,7 +11,9 @@ void CaveTrigger::Awake() {
 }
 
 void CaveTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (arrival::isPlayer(other)) start(Warp(&other.object()));
+  // Not while a battle starts or runs, a trainer walks up or a chapter exit
+  // is under way.
+  if (arrival::isPlayer(other) && p->canEncounter) start(Warp(&other.object()));
 }
 
 engine::Seq CaveTrigger::Warp(engine::Ref<engine::Object> who) {

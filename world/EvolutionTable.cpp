@@ -52,7 +52,7 @@ const Rule* find(const std::string& species, int slot) {
 
 std::string successor(const std::string& species) {
   const Rule* r = bySpecies(species);
-  return r && *r->next ? r->next : species;
+  return r ? r->next : "";
 }
 
 }  // namespace evolution

@@ -22,7 +22,7 @@ struct Rule {
 // does not recognise it (the empty slot is handled apart).
 const Rule* find(const std::string& species, int slot);
 
-// The species that evolving `species` gives; itself when it has no successor.
+// The species that evolving `species` gives; "" when it has no successor.
 std::string successor(const std::string& species);
 
 }  // namespace evolution

@@ -89,7 +89,10 @@ engine::Seq Manager::LogOff() {
   ui->computerScreen->hide();
   LJoystick->show();
   fadeTo(0, 1);
+  // A swap may have filled or changed a slot: lines, pictures, health and buttons.
   ps->Check();
+  ps->CheckButtons();
+  ps->CheckHealth();
 }
 
 engine::Seq Manager::Prompt() {

@@ -79,9 +79,11 @@ class Manager : public engine::Component {
   engine::Seq LeaveW();
   // Shows the evolution panel with each slot's button state.
   void OpenEvoPanel();
-  // Evolve button of a party slot 1 .. 6.
+  // Evolve button of a party slot 1 .. 6: evolves the slot's creature into its
+  // successor when it has one and has reached the slot's evolution level.
   void CheckEvolution(int slot);
-  // Evolution sequence: the slot takes QVT with the old level.
+  // Evolution sequence: the slot takes QVT with the old level. Refused when
+  // QVT is already owned or in the party.
   engine::Seq Evolve(std::string QVT, int slot);
   // Puts the stored area's music back on and plays it.
   void MusicChecker();

@@ -2,6 +2,7 @@
 // buttons and the evolution sequence.
 #include "creatures/EncryptedPrefs.h"
 #include "engine/World.h"
+#include "screens/CreaturePictures.h"
 #include "screens/PanelSync.h"
 #include "world/Arrival.h"
 #include "world/EvolutionTable.h"
@@ -52,7 +53,14 @@ void Manager::OpenEvoPanel() {
 
 void Manager::CheckEvolution(int slot) {
   if (slot < 1 || slot > 6) return;
-  start(Evolve(evolution::successor(slotSpecies(*p, slot)), slot));
+  // Only what the panel would enable for the slot's creature now: a button
+  // left enabled from an earlier party does not evolve a creature early.
+  const std::string& species = slotSpecies(*p, slot);
+  const evolution::Rule* rule = evolution::find(species, slot);
+  if (!rule || rule->level <= 0 || EncryptedPrefs::GetInt(levelKey(species)) < rule->level) return;
+  const std::string next = evolution::successor(species);
+  if (next.empty()) return;
+  start(Evolve(next, slot));
 }
 
 engine::Seq Manager::Evolve(std::string QVT, int slot) {
@@ -61,6 +69,17 @@ engine::Seq Manager::Evolve(std::string QVT, int slot) {
                         ", not 1 to 6");
     co_return;
   }
+  // One creature per species: a successor already owned or in the party is
+  // refused, and nothing changes.
+  if (QVT.empty()) co_return;
+  bool taken = EncryptedPrefs::GetInt(levelKey(QVT)) >= 1;
+  for (int n = 1; n <= 6; ++n) taken = taken || slotSpecies(*p, n) == QVT;
+  if (taken) {
+    world().log().info(displayName() + ": no evolution into " + QVT + " in party slot " + engine::formatInt(slot) +
+                       ", one is already owned");
+    co_return;
+  }
+
   ui->evoPanel->hide();
   LJoystick->hide();
   ui->blk->crossFadeAlpha(1, 1);
@@ -70,6 +89,12 @@ engine::Seq Manager::Evolve(std::string QVT, int slot) {
   p->RecieveQuorvet(slot, QVT);
   EncryptedPrefs::SetInt(levelKey(QVT), level);
   p->currentQuorvet = QVT;
+  // The button belongs to the creature that was: closed until the panel next
+  // judges the new one, with the new picture.
+  engine::Button& button = evolveButton(*ui, slot);
+  button.interactable = false;
+  if (engine::Sprite* const* picture = SpeciesPictures::SpriteFor(*ui, QVT, SpeciesPictures::PartyPanel))
+    button.image->sprite = *picture;
   ui->blk->crossFadeAlpha(0, 1);
   co_await engine::wait(1);
 

@@ -20,7 +20,9 @@ void MovePlayer::Awake() {
 }
 
 void MovePlayer::OnTriggerEnter(engine::Collider& other) {
-  if (arrival::isPlayer(other)) start(Door());
+  // Not while a battle starts or runs, a trainer walks up or a chapter exit
+  // is under way: the warp would release the mover in the middle of it.
+  if (arrival::isPlayer(other) && p->canEncounter) start(Door());
 }
 
 engine::Seq MovePlayer::Door() {

@@ -36,6 +36,16 @@ const engine::Color kMarkerAble = engine::Color::white();
 const engine::Color kMarkerEmpty{1.0f, 116.0f / 255.0f, 116.0f / 255.0f, 116.0f / 255.0f};
 
 void hideObject(const engine::Ref<engine::Object>& o) { o->hide(); }
+
+// The badge key a gym leader's defeat stores; nullptr for none.
+const char* badgeKey(Trainer::Leader leader) {
+  switch (leader) {
+    case Trainer::Leader::Malvus: return "Badge1";
+    case Trainer::Leader::Selvie: return "Badge2";
+    case Trainer::Leader::Pellora: return "Badge4";
+    default: return nullptr;
+  }
+}
 template <class C>
 void hideOwner(const engine::Ref<C>& c) {
   c->object().hide();
@@ -100,9 +110,12 @@ void Player_Story::Start() {
   trainerBattle = false;
 }
 
+bool Player_Story::canFight() const { return species_setup::find(species_setup::Side::Player, Slot1) != nullptr; }
+
 void Player_Story::Update() {
-  // Without a creature in slot 1 a battle could never be fought or left.
-  if (encounterTime <= 0 && canEncounter && !Slot1.empty()) {
+  // Without a creature in slot 1 that the arena can show, a battle could
+  // never be fought or left.
+  if (encounterTime <= 0 && canEncounter && canFight()) {
     canEncounter = false;
     start(Battle(currentBiome));
   }
@@ -131,7 +144,9 @@ void Player_Story::RosterStatus() {
 
   const engine::Vec3 stored(Prefs::GetFloat("PlayerX" + n), Prefs::GetFloat("PlayerY" + n),
                             Prefs::GetFloat("PlayerZ" + n));
-  if (stored.x != 0 || stored.y != 0 || stored.z != 0)
+  // A coordinate that is not a finite number is no place: no stored spawn.
+  const bool finite = std::isfinite(stored.x) && std::isfinite(stored.y) && std::isfinite(stored.z);
+  if (finite && (stored.x != 0 || stored.y != 0 || stored.z != 0))
     object().setPosition(stored);
   else
     object().setPosition(n == "2" ? kChapter2Spawn : engine::Vec3(0, 0, 0));
@@ -157,8 +172,11 @@ void Player_Story::SwitchQuorvet(const std::string& which) {
   for (int i = 1; i <= 6; ++i)
     if (which == "Slot" + engine::formatInt(i)) n = i;
   if (n == 0) return;
-  // Slot 1 is refused while it is in battle, the others only when empty.
+  // Slot 1 is refused while it is in battle, the others when empty; any slot
+  // whose creature is stored as fainted, or that the arena cannot show.
   if (n == 1 ? currentQuorvet == Slot1 : slot(n).empty()) return;
+  if (EncryptedPrefs::GetFloat(slot(n) + "Health") == CurrentHealth::FaintedHealth) return;
+  if (!species_setup::find(species_setup::Side::Player, slot(n))) return;
 
   if (currentQuorvetGO) currentQuorvetGO->hide();
   currentQuorvet = slot(n);
@@ -214,6 +232,7 @@ engine::Seq Player_Story::Battle(Player_Story::BiomeType) {
   co_await engine::wait(1);
 
   wildQuorvetBattle = true;
+  inBattle = true;
   leaveOverworld();
   showArena();
   CheckQuorvet(M->PH.get());
@@ -230,6 +249,7 @@ engine::Seq Player_Story::TrainerBattle(engine::Ref<Trainer> trainer) {
   co_await engine::wait(1);
 
   wildQuorvetBattle = false;
+  inBattle = true;
   leaveOverworld();
   trainerBattle = true;
   T = trainer;
@@ -260,6 +280,9 @@ engine::Seq Player_Story::blackOut(bool hideBattleText) {
 }
 
 engine::Seq Player_Story::Ran() {
+  // Left from here on: a turn still waiting (the enemy's, after an escape
+  // move) ends without a move and without showing the panel again.
+  inBattle = false;
   co_await blackOut(true);
   ui->blk->crossFadeAlpha(0, kFade);
   ReturnFromBattle();
@@ -269,8 +292,12 @@ void Player_Story::ReturnFromBattle() {
   object().setTag("Player");
   FP->setEnabled(true);
   canEncounter = true;
+  inBattle = false;
+  trainerBattle = false;
   // No enemy model was ever bound when the first battle's species was unknown.
   if (ML->CurrentEnemyQuorvetGO) ML->CurrentEnemyQuorvetGO->hide();
+  // The creature of this battle leaves with it: the next battle shows only its own.
+  if (currentQuorvetGO) currentQuorvetGO->hide();
   Biomes::Delete();
   M->PH->object().hide();
   cam->show();
@@ -291,6 +318,9 @@ engine::Seq Player_Story::TrainerDefeat() {
   cam->setLocalRotation(engine::Quat(1, 0, 0, 0));
   Trainer& trainer = *T;
   Prefs::SetInt(trainer.object().name() + "Beat", 1);
+  // The leader's badge is stored with the win; the banner shows it later.
+  if (const char* badge = badgeKey(trainer.GymLeader ? trainer.LeaderName : Trainer::Leader::None))
+    Prefs::SetInt(badge, 1);
   trainer.Defeated = true;
   trainerBattle = false;
   ML->TrainerSlot1 = ML->TrainerSlot2 = ML->TrainerSlot3 = "";
@@ -307,18 +337,17 @@ engine::Seq Player_Story::TrainerDefeat() {
 engine::Seq Player_Story::SpecialPerson(Trainer::Leader leader) {
   co_await engine::wait(1);
   const char* text = nullptr;
-  const char* key = nullptr;
   engine::Sprite* sprite = nullptr;
   engine::Ref<engine::Image> badge;
   switch (leader) {
     case Trainer::Leader::Malvus:
-      text = "You earned the Rock Badge!", key = "Badge1", sprite = ui->RockBadge, badge = ui->Badge1;
+      text = "You earned the Rock Badge!", sprite = ui->RockBadge, badge = ui->Badge1;
       break;
     case Trainer::Leader::Selvie:
-      text = "You earned the Water Badge!", key = "Badge2", sprite = ui->WaterBadge, badge = ui->Badge2;
+      text = "You earned the Water Badge!", sprite = ui->WaterBadge, badge = ui->Badge2;
       break;
     case Trainer::Leader::Pellora:
-      text = "You earned the Grass Badge!", key = "Badge4", sprite = ui->GrassBadge, badge = ui->Badge4;
+      text = "You earned the Grass Badge!", sprite = ui->GrassBadge, badge = ui->Badge4;
       break;
     default:
       co_return;
@@ -340,7 +369,6 @@ engine::Seq Player_Story::SpecialPerson(Trainer::Leader leader) {
     if (auto* anim = banner->getComponent<engine::Animator>()) anim->Play("BadgeDelete");
   co_await engine::wait(1);
 
-  Prefs::SetInt(key, 1);
   if (badge) {
     badge->sprite = sprite;
     if (auto* anim = badge->object().getComponentInParent<engine::Animator>()) anim->PlayFromStart("BigScale1");
@@ -368,8 +396,9 @@ void Player_Story::UpdateEnemyPanel() {
                        trainer.Slot4Dead, trainer.Slot5Dead, trainer.Slot6Dead};
   engine::Image* markers[] = {bp->one.require(),  bp->two.require(),  bp->three.require(),
                               bp->four.require(), bp->five.require(), bp->six.require()};
+  // The first marker always stands for a creature: fainted or able.
   for (int i = 0; i < 6; ++i)
-    markers[i]->color = slots[i]->empty() ? kMarkerEmpty : dead[i] ? kMarkerFainted : kMarkerAble;
+    markers[i]->color = i > 0 && slots[i]->empty() ? kMarkerEmpty : dead[i] ? kMarkerFainted : kMarkerAble;
 }
 
 engine::Seq Player_Story::ThrowBall(std::string kind) {
@@ -411,7 +440,9 @@ void Player_Story::StoreCaught() {
 }
 
 void Player_Story::CheckQuorvet(QuorvetHolder* holder) {
-  if (currentQuorvet.empty()) currentQuorvet = Slot1;
+  // Nothing chosen, or a choice the arena cannot show: slot 1 fights.
+  if (currentQuorvet.empty() || !species_setup::find(species_setup::Side::Player, currentQuorvet))
+    currentQuorvet = Slot1;
   if (EncryptedPrefs::GetFloat(currentQuorvet + "Health") == CurrentHealth::FaintedHealth) {
     PH = holder;
     E->Check();

@@ -50,6 +50,9 @@ class Player_Story : public engine::Component {
   bool canEncounter = false;
   bool wildQuorvetBattle = false;
   bool trainerBattle = false;
+  // True from the swap into a battle until the battle is left (the escape
+  // begins, or ReturnFromBattle); turn steps do nothing while it is false.
+  bool inBattle = false;
   // Overworld camera object, hidden during battles.
   engine::Ref<engine::Object> cam;
   // Model of the creature in battle.
@@ -85,6 +88,8 @@ class Player_Story : public engine::Component {
   void Start() override;
   // Starts a wild battle once the encounter timer has run out.
   void Update() override;
+  // A battle can be fought: the creature in slot 1 has a player-side set-up.
+  bool canFight() const;
   // Spawn rule: resets a fully fainted party's spawn, then places the player.
   void RosterStatus();
   // Puts a species into party slot 1 .. 6, in the store and here.

@@ -3,7 +3,11 @@
 #include "engine/World.h"
 
 void TextEcho::Update() {
-  if (!text || text->text == last_) return;
+  if (!text) return;
+  const bool shown = text->object().shownInHierarchy();
+  const bool shownAgain = shown && !shown_;
+  shown_ = shown;
+  if (text->text == last_ && !shownAgain) return;
   last_ = text->text;
   if (!last_.empty()) world().log().info(prefix + last_);
 }

@@ -1,6 +1,9 @@
 #pragma once
-// Writes a text widget's content to the log each time it changes to a
-// non-empty line, so that a headless run shows what the player would read.
+// Writes a text widget's line to the log, so that a headless run shows what
+// the player would read: each time the line changes to a non-empty one, and
+// each time the widget is shown again with a line, even the same line as
+// before (a battle that repeats "You used Tackle" in a new battle shows it
+// again, so a stall after it is plain in the log).
 #include <string>
 
 #include "engine/Component.h"
@@ -19,4 +22,5 @@ class TextEcho : public engine::Component {
 
  private:
   std::string last_;
+  bool shown_ = false;
 };

@@ -3,7 +3,7 @@
 namespace engine {
 
 void RenderModule::shakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
-  shakes_.push_back({world_.frameCount(), magnitude, roughness, fadeIn, fadeOut});
+  shakes_.push_back({world_.frameCount(), world_.time(), magnitude, roughness, fadeIn, fadeOut});
 }
 
 ENGINE_MODULE(RenderModule, 730)

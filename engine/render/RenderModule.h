@@ -9,6 +9,7 @@ namespace engine {
 
 struct CameraShake {
   int64_t frame = 0;
+  float time = 0.0f;  // scaled time at the shake
   float magnitude = 0.0f;
   float roughness = 0.0f;
   float fadeIn = 0.0f;   // seconds

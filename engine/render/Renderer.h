@@ -4,13 +4,23 @@
 // changing it leaves the shared asset and other renderers alone.
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/Fields.h"
 
 namespace engine {
+
+// The shape a renderer draws: a unit box, sphere (diameter 1), capsule and
+// cylinder (diameter 1, height 2, along y), or a 10 × 10 plane facing up,
+// scaled by its object's transform.
+enum class Mesh { Box, Sphere, Capsule, Cylinder, Plane };
 
 class Renderer : public Component {
   ENGINE_COMPONENT(Renderer)
  public:
-  static void Describe(ClassDef<Renderer>& d) { d.field("sharedMaterial", &Renderer::material_); }
+  static void Describe(ClassDef<Renderer>& d) {
+    d.field("sharedMaterial", &Renderer::material_).field("mesh", &Renderer::mesh);
+  }
+
+  Mesh mesh = Mesh::Box;
 
   Material* sharedMaterial() const { return material_; }
   void setSharedMaterial(Material* m) { material_ = m; }
@@ -35,3 +45,5 @@ class SkinnedMeshRenderer : public Renderer {
 };
 
 }  // namespace engine
+
+ENGINE_ENUM(engine::Mesh, {{"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4}})

@@ -81,6 +81,12 @@ void Slider::Describe(ClassDef<Slider>& d) {
   d.field("onValueChanged", &Slider::onValueChanged);
 }
 
+float Canvas::scaleFor(const Vec2& window) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || window.x <= 0 || window.y <= 0) return 1.0f;
+  return std::min(window.x / referenceResolution.x, window.y / referenceResolution.y);
+}
+
+Vec2 Canvas::sizeFor(const Vec2& window) const { return window / scaleFor(window); }
 
 ENGINE_REGISTER(Text)
 ENGINE_REGISTER(Image)

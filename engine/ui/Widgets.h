@@ -4,15 +4,25 @@
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/Fields.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+// Where a text sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class Text : public Graphic {
   ENGINE_DERIVED_COMPONENT(Text, Graphic)
  public:
   std::string text;
-  static void Describe(ClassDef<Text>& d) { d.field("text", &Text::text); }
+  // In canvas units: the largest size drawn; a text that does not fit its
+  // rectangle, wrapped at its width, is drawn smaller.
+  int fontSize = 32;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  static void Describe(ClassDef<Text>& d) {
+    d.field("text", &Text::text).field("fontSize", &Text::fontSize).field("alignment", &Text::alignment);
+  }
 };
 
 class Image : public Graphic {
@@ -70,12 +80,21 @@ class Slider : public Component {
   float value_ = 0;
 };
 
-// The root of a UI tree; `camera` is the camera it is drawn for.
+// The root of a UI tree, covering the screen; `camera` is the camera it is
+// drawn for. Its objects are laid out against the reference screen, and the
+// whole is scaled to the window by the smaller of the two ratios, so that the
+// reference screen always fits (the longer side gets more room).
 class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
  public:
   Ref<Object> camera;
-  static void Describe(ClassDef<Canvas>& d) { d.field("camera", &Canvas::camera); }
+  Vec2 referenceResolution{1920, 1080};
+  // Canvas units per window pixel, and the canvas size for a window.
+  float scaleFor(const Vec2& window) const;
+  Vec2 sizeFor(const Vec2& window) const;
+  static void Describe(ClassDef<Canvas>& d) {
+    d.field("camera", &Canvas::camera).field("referenceResolution", &Canvas::referenceResolution);
+  }
 };
 
 // Runs bindings: calls by name on the target's components, or shows or hides it.
@@ -83,3 +102,7 @@ class Canvas : public Component {
 void runBindings(World& world, const std::vector<Binding>& bindings, const Arg& value = {});
 
 }  // namespace engine
+
+ENGINE_ENUM(engine::TextAnchor, {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
+                                 {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
+                                 {"LowerRight", 8}})

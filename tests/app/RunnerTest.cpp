@@ -89,6 +89,7 @@ class Runner : public testing::Test {
                                          << (more.empty() ? "" : ", ") << more << "}";
   }
   Outcome run(std::vector<std::string> args, rlim_t fileLimit = RLIM_INFINITY) {
+    args.push_back("--headless");
     args.push_back("--settings");
     args.push_back((dir / "settings.json").string());
     return runQuorvet(args, fileLimit);

@@ -1,5 +1,5 @@
 // Battle backdrops: one copy per spawn at the template's pose, none for the
-// kinds without scenery, Delete through the newest instance.
+// kinds without scenery, Delete through the instance that spawned last.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,17 +98,29 @@ TEST_F(Backdrops, SpawningTwiceKeepsBothCopiesAndDeleteRemovesOnlyTheHeldOne) {
   EXPECT_EQ(copies("GrassField"), 1);
 }
 
-TEST_F(Backdrops, SurvivesSceneLoadsAndTheNewestInstanceAnswers) {
+// A chapter reload adds a second kept spawner; the hub finds the older one by
+// type, and the backdrop it spawns is still the one Delete removes.
+TEST_F(Backdrops, SurvivesSceneLoadsAndDeleteRemovesWhatTheSpawningInstanceMade) {
   world.registerScene("Next", {{"objects", nlohmann::json::array()}});
   world.loadScene("Next");
   ASSERT_EQ(Biomes::instance(), biomes);
-  EXPECT_EQ(world.findComponent<Biomes>(), biomes);
-  biomes->SpawnBiomeStory(BiomeType::Mountain);
-
   Biomes* newer = make("MoreBackdrops");
   EXPECT_EQ(Biomes::instance(), newer);
-  Biomes::Delete();  // the newer one holds nothing
-  EXPECT_TRUE(biomes->CurrentBiome.isSet());
+  ASSERT_EQ(world.findComponent<Biomes>(), biomes);
+
+  biomes->SpawnBiomeStory(BiomeType::Mountain);
+  EXPECT_EQ(Biomes::instance(), biomes);
+  Biomes::Delete();
+  EXPECT_FALSE(biomes->CurrentBiome.isSet());
+  world.frame();
+  EXPECT_EQ(copies("MountainTop"), 0);
+}
+
+TEST(BackdropsWithoutSpawner, DeleteDoesNothing) {
+  World world;
+  Biomes::Delete();
+  world.frame();
+  EXPECT_EQ(world.log().count(LogLevel::Error), 0);
 }
 
 TEST_F(Backdrops, AMissingTemplateIsReportedAndSpawnsNothing) {

@@ -185,10 +185,11 @@ TEST_F(MoveSets, EnemyMindominAndDrozembomWriteTheirOwnClassSlots) {
   EXPECT_EQ(slotsOf<Mindomin>(), (Slots{"Scratch", "Ember", "Metal Claw", ""}));
   EXPECT_EQ(Prefs::GetString("e_mindomin (Mindomin)Move1"), "Scratch");
 
+  // In the band 16 to 33 slots 1 to 3 are set; slot 4 keeps the loaded move.
   Prefs::SetString("m (Mindomin)Move4", "Flamethrower");
   Prefs::SetString("m (Mindomin)Move1", "Pound");
   enemyModel<Mindomin>("m", 20);
-  EXPECT_EQ(slotsOf<Mindomin>(), (Slots{"Scratch", "Ember", "Metal Claw", ""}));
+  EXPECT_EQ(slotsOf<Mindomin>(), (Slots{"Scratch", "Ember", "Metal Claw", "Flamethrower"}));
   EXPECT_EQ(Prefs::GetString("m (Mindomin)Move1"), "Pound");  // stored before the enemy set-up
 
   for (int level : {1, 30, 99}) {

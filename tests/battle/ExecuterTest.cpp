@@ -161,14 +161,29 @@ TEST_F(Resolver, EnemyMoveShowsAndWaterPulseFogs) {
   EXPECT_FALSE(world.fog().enabled);
 }
 
-TEST_F(Resolver, TeleportStartsTheEscapeAndStillHits) {
+// "Teleport" is the run button as a move: it escapes a wild battle and does
+// nothing in a trainer's, and in neither is there a hit to follow.
+TEST_F(Resolver, TeleportEscapesOnlyFromAWildBattleAndNeverHits) {
   wildEnemy("Sirroden", 20, 100);
   ex->EnemyType = QT::Fire;
+  ex->MyType = QT::Grass;
   hitEnemy("Tackle");
-  hitEnemy("Teleport");
-  EXPECT_EQ(hubProbe->count("Ran"), 1);
-  EXPECT_EQ(foeHealth->currentHealth, 80);  // Tackle's power once more
-  EXPECT_EQ(myProbe->count("Tackle"), 0);
+  ASSERT_EQ(foeHealth->currentHealth, 90);
+  ex->EnemyExecuteMove("Teleport");
+  hitEnemy("Teleport", {});
+  EXPECT_EQ(hubProbe->count("Ran"), 2);
+  EXPECT_EQ(foeHealth->currentHealth, 90);
+  EXPECT_EQ(myHealth->currentHealth, 40);
+  EXPECT_EQ(random->calls(), 3);  // the Tackle's draws only
+
+  hub->trainerBattle = true;
+  hitEnemy("Teleport", {});
+  ex->EnemyExecuteMove("Teleport");
+  EXPECT_EQ(hubProbe->count("Ran"), 2);
+  EXPECT_EQ(foeHealth->currentHealth, 90);
+  EXPECT_EQ(myHealth->currentHealth, 40);
+  EXPECT_EQ(random->calls(), 3);
+  EXPECT_EQ(myProbe->count("Tackle") + foeProbe->count("Tackle"), 0);
 }
 
 struct WildWin : Resolver {

@@ -115,6 +115,58 @@ TEST_F(Turns, FaintedEnemyTakesNoTurn) {
   EXPECT_EQ(battleText->text, "Enemy fainted");
 }
 
+// An escape by either side ends the turn: no hit, no enemy move, and no
+// panel shown again over the world the player went back to.
+TEST_F(Turns, TeleportLeavesTheBattleWithoutAnotherTurn) {
+  for (const bool playersMove : {true, false}) {
+    SCOPED_TRACE(playersMove ? "the player's Teleport" : "the enemy's Teleport");
+    hub->inBattle = true;
+    panel->object().show();
+    const int before = hubProbe->count("Ran");
+    if (playersMove) {
+      ml->Move1 = "Teleport";
+      enemySlots({"Scratch", "", "", ""});
+      ml->UseMove(1);
+      EXPECT_EQ(battleText->text, "You used Teleport");
+    } else {
+      ml->Move1 = "Tackle";
+      enemySlots({"Teleport", "", "", ""});
+      draws({1, 1, 1});
+      ml->UseMove(1);
+      ints({1, 1});
+      seconds(2);
+      EXPECT_EQ(battleText->text, "Enemy used Teleport");
+    }
+    EXPECT_EQ(hubProbe->count("Ran"), before + 1);
+    EXPECT_FALSE(hub->inBattle);
+    const float mine = myHealth->currentHealth;
+    const int64_t drawn = random->calls();
+    seconds(5);
+    EXPECT_EQ(myHealth->currentHealth, mine);
+    EXPECT_EQ(random->calls(), drawn);
+    EXPECT_FALSE(panel->object().shown());
+    EXPECT_FALSE(ml->enemyAttack);
+  }
+  EXPECT_EQ(foeHealth->currentHealth, 90);  // the Tackle before the enemy's escape
+}
+
+// In a trainer battle the move does nothing, and the turn goes on as usual.
+TEST_F(Turns, TeleportDoesNothingInATrainerBattle) {
+  hub->trainerBattle = true;
+  ml->Move1 = "Teleport";
+  enemySlots({"Scratch", "", "", ""});
+  ml->UseMove(1);
+  ints({1, 1});
+  draws({1, 1, 1});
+  seconds(2);
+  EXPECT_EQ(battleText->text, "Enemy used Scratch");
+  seconds(2);
+  EXPECT_TRUE(panel->object().shown());
+  EXPECT_EQ(hubProbe->count("Ran"), 0);
+  EXPECT_EQ(foeHealth->currentHealth, 100);
+  EXPECT_LT(myHealth->currentHealth, 40);
+}
+
 TEST_F(Turns, SlotOutsideOneToFourMovesNothingButTheEnemyStillActs) {
   enemySlots({"Scratch", "", "", ""});
   battleText->text = "before";

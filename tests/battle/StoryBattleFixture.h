@@ -158,7 +158,8 @@ struct StoryBattle : ::testing::Test {
     for (engine::Object* o : {hubObject, panelObject, battleText->object().root(), battle, mine, foe}) o->show();
     world.frame(kFrame50);  // start steps: the battle finds the hub and the panel
 
-    // The hub's side of the set-up (3.107's work), done by hand.
+    // The hub's side of the set-up, done by hand: a battle is running.
+    hub->inBattle = true;
     hub->currentQuorvet = "Zadeshish";
     hub->currentQuorvetGO.reset(mine);
     hub->currentQuorvetClass.reset(record);

@@ -1,4 +1,5 @@
-// The creature switch panel: each party button by its creature's stored health.
+// The creature switch panel: each party button by its slot and its creature's
+// stored health, set again every time the panel is shown.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -42,41 +43,65 @@ struct Switching : ::testing::Test {
   }
 };
 
-TEST_F(Switching, ButtonsFollowStoredHealth) {
-  EncryptedPrefs::SetFloat("Zadeshish", 0);  // an unrelated key
-  EncryptedPrefs::SetFloat("ZadeshishHealth", 19);
-  EncryptedPrefs::SetFloat("SirrodenHealth", -100);
-  EncryptedPrefs::SetFloat("DreltalHealth", 0.5f);
-  party({"Zadeshish", "Sirroden", "Dreltal", "Bishax", "", ""});  // Bishax never stored: 0
-  for (Button* b : buttons) b->interactable = false;
-  panel->CheckAvailability();
-
-  const bool pressable[] = {true, false, true, false, false, false};
-  const char* label[] = {"name1", "Fainted", "name3", "--", "--", "--"};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(buttons[i]->interactable, pressable[i]) << i;
-    EXPECT_EQ(texts[i]->text, label[i]) << i;
+TEST_F(Switching, ButtonsFollowTheSlotAndStoredHealth) {
+  struct Case {
+    const char* slot2;
+    float health;  // stored under slot 2's species; 0: never hurt, full
+    bool pressable;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"", 0, false, "--"},
+      {"Dreltal", 0, true, "name2"},
+      {"Dreltal", -100, false, "Fainted"},
+      {"Dreltal", 12, true, "name2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slot2) + " " + std::to_string(c.health));
+    EncryptedPrefs::SetFloat(std::string(c.slot2) + "Health", c.health);
+    texts[1]->text = "name2";
+    buttons[1]->interactable = !c.pressable;
+    party({"Zadeshish", c.slot2, "", "", "", ""});
+    panel->CheckAvailability();
+    EXPECT_EQ(buttons[1]->interactable, c.pressable);
+    EXPECT_EQ(texts[1]->text, c.label);
   }
-  EXPECT_EQ(hub->Slot1, "Zadeshish");
+}
+
+TEST_F(Switching, SlotOneNeverHurtIsPressableFaintedIsNot) {
+  EncryptedPrefs::SetFloat("Health", -100);  // the bare entry of an empty slot
+  party({"Sirroden", "", "", "", "", ""});
+  texts[0]->text = "name1";
+  panel->CheckAvailability();
+  EXPECT_TRUE(buttons[0]->interactable);
+  EXPECT_EQ(texts[0]->text, "name1");
+  EXPECT_EQ(texts[1]->text, "--");
+  EXPECT_FALSE(buttons[1]->interactable);
+  EncryptedPrefs::SetFloat("SirrodenHealth", -100);
+  panel->CheckAvailability();
+  EXPECT_FALSE(buttons[0]->interactable);
+  EXPECT_EQ(texts[0]->text, "Fainted");
   EXPECT_EQ(panel->p.get(), hub);
 }
 
-TEST_F(Switching, SlotOneFaintedOrNeverStoredIsNotPressable) {
-  party({"Sirroden", "", "", "", "", ""});
-  panel->CheckAvailability();
-  EXPECT_FALSE(buttons[0]->interactable);
-  EXPECT_EQ(texts[0]->text, "--");
-  EncryptedPrefs::SetFloat("SirrodenHealth", -100);
-  panel->CheckAvailability();
-  EXPECT_EQ(texts[0]->text, "Fainted");
-}
-
-TEST_F(Switching, EmptySlotIsUnavailableEvenWhenTheBareHealthEntryIsFainted) {
-  EncryptedPrefs::SetFloat("Health", -100);
-  party({"Sirroden", "", "", "", "", ""});
-  panel->CheckAvailability();
-  EXPECT_EQ(texts[1]->text, "--");
+// A creature fainted in one battle and healed at the centre is offered when
+// the next battle's faint opens the panel for the forced switch.
+TEST_F(Switching, EveryShowingRereadsTheParty) {
+  panelObject->hide();
+  EncryptedPrefs::SetInt("DreltalLevel", 10);
+  EncryptedPrefs::SetInt("ZadeshishLevel", 10);
+  EncryptedPrefs::SetFloat("DreltalHealth", -100);
+  party({"Zadeshish", "Dreltal", "", "", "", ""});
+  panelObject->show();
   EXPECT_FALSE(buttons[1]->interactable);
+  EXPECT_EQ(texts[1]->text, "Fainted");
+  panelObject->hide();
+
+  hub->RestoreAll();
+  EncryptedPrefs::SetFloat("ZadeshishHealth", -100);
+  panelObject->show();
+  EXPECT_TRUE(buttons[1]->interactable);
+  EXPECT_FALSE(buttons[0]->interactable);
 }
 
 TEST_F(Switching, EveryShowingRestartsTheSlideAndTurnOffHides) {

@@ -81,8 +81,10 @@ struct Trainers : ::testing::Test {
     lose = world.createObject("Lose");
 
     world.frame(kPhysicsStepTicks);
-    // The hub's own start-up is replaced by a known state.
+    // The hub's own start-up is replaced by a known state: in the overworld,
+    // with a creature that can fight.
     hub->canEncounter = true;
+    hub->Slot1 = "Zadeshish";
     hub->FP = mover;
     hub->cam = cam;
     hub->currentBiome = BiomeType::Rocky;
@@ -181,6 +183,7 @@ TEST_F(Trainers, AreaPicksTheBackdropKindAndWaterKeepsTheHubs) {
     Trainer* t = trainer("Hiker" + std::to_string(++i));
     t->A = c.area;
     hub->currentBiome = BiomeType::Rocky;
+    hub->canEncounter = true;  // the last battle is over
     draws->pushInt(0);
     t->start(t->Caught());
     seconds(3);
@@ -220,6 +223,54 @@ TEST_F(Trainers, TheApproachRunsOncePerSceneAndOnlyForThePlayer) {
   EXPECT_EQ(draws->calls(), 1);
 }
 
+// Encounters held off (a wild battle starting, another trainer walking up) or
+// a party that cannot fight: the contact is ignored and the trainer waits.
+TEST_F(Trainers, AContactWhileEncountersAreHeldOffIsIgnored) {
+  hud->blk = world.createObject("Blk", &hud->object())->addComponent<Image>();
+  library->WildBattle = world.assets().clip("WildBattle");
+  hub->ui = hud;  // made after the hub: what a scene's hub would have found
+  hub->M = manager;
+  hub->aS = library;
+  Trainer* t = trainer("Hiker1");
+
+  // The hub's timer runs out: its wild battle starts; 1 s later the player
+  // is in the trainer's sight.
+  hub->encounterTime = 0;
+  world.frame(kPhysicsStepTicks);
+  EXPECT_FALSE(hub->canEncounter);
+  EXPECT_EQ(manager->BackGroundAudio->clip(), library->WildBattle);
+  seconds(1);
+  walkIn();
+  seconds(1);
+  EXPECT_FALSE(t->called);
+  EXPECT_FALSE(walking(t));
+  EXPECT_EQ(manager->BackGroundAudio->clip(), library->WildBattle);
+  EXPECT_EQ(world.module<AudioModule>().count(AudioEvent::Kind::OneShot), 0);
+
+  // No creature in slot 1 that can fight: ignored too.
+  hub->canEncounter = true;
+  hub->encounterTime = 7;
+  for (const char* lead : {"", "Kondi"}) {
+    hub->Slot1 = lead;
+    walker->setPosition(Vec3(100, 0, 0));
+    world.frame(kPhysicsStepTicks);
+    walkIn();
+    EXPECT_FALSE(t->called) << lead;
+    EXPECT_TRUE(hub->canEncounter) << lead;
+  }
+}
+
+TEST_F(Trainers, TwoOverlappingTrainersMakeOneApproach) {
+  Trainer* first = trainer("Hiker1");
+  Trainer* second = trainer("Hiker2");
+  draws->pushInt(0);
+  walkIn();
+  EXPECT_NE(first->called, second->called);
+  EXPECT_EQ(world.module<AudioModule>().count(AudioEvent::Kind::OneShot), 1);
+  seconds(3);
+  EXPECT_NE(handedOver(first), handedOver(second));
+}
+
 TEST_F(Trainers, RivalCountersThePlayersLead) {
   struct Case {
     const char* object;
@@ -252,6 +303,7 @@ TEST_F(Trainers, RivalCountersThePlayersLead) {
   seconds(3);
   EXPECT_EQ(turns->CurrentEnemyQuorvet, "Gikis");
   Trainer* rival = trainer("Dastro2", "Rival");
+  hub->canEncounter = true;
   draws->pushInt(0);
   rival->start(rival->Caught());
   seconds(3);
@@ -275,6 +327,7 @@ TEST_F(Trainers, GymLeadersShowTheirBannerBeforeTheBattle) {
     Trainer* t = trainer("Leader" + std::to_string(++i));
     t->GymLeader = true;
     t->LeaderName = c.leader;
+    hub->canEncounter = true;  // the last battle is over
     draws->pushInt(0);
     t->start(t->Caught());
     seconds(3.98);

@@ -108,6 +108,10 @@ TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
                                  {{"name", "Arena"}, {"components", json::array({{{"class", "Probe"}}})}},
                                  holderWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Ping"}}})}})})}},
        {"field clicks", "\"Arena\" is ambiguous"}},
+      {"unknown rect key", {{"objects", json::array({{{"name", "A"}, {"rect", {{"anchors", {0, 1}}}}}})}},
+       {"object A", "\"rect\": unknown key \"anchors\""}},
+      {"bad rect value", {{"objects", json::array({{{"name", "A"}, {"rect", {{"size", {1, 2, 3}}}}}})}},
+       {"object A", "\"size\""}},
   };
   for (auto& c : cases) {
     journal().clear();

@@ -41,18 +41,63 @@ TEST_F(AdsWorld, ConstantsComeFromTheSettings) {
   EXPECT_EQ(Constants::Interstitial(), "zone0123456789abcdef");
 }
 
-TEST_F(AdsWorld, ConfigShowsTheSplashAndConfiguresTheFirstNetworkWithTheZone) {
+TEST_F(AdsWorld, WithoutAConsentAnswerNothingIsShownOrRequested) {
   Ads::Config();
-  EXPECT_EQ(calls(second.calls(), "showSplash"), 1);
+  EXPECT_EQ(calls(second.calls(), "showSplash"), 0);
+  EXPECT_EQ(calls(second.calls(), "setUserConsent"), 0);
+  EXPECT_EQ(calls(first.calls(), "setAppOptions"), 0);
   EXPECT_EQ(args(first.calls(), "configure"),
             (std::vector<std::string>{Constants::AppID(), "orientation=all consent=none",
                                       "[" + Constants::Interstitial() + "]"}));
   for (const char* kind : {"onRequestFilled", "onRequestFailed", "onRequestFailedForZone", "onOpened", "onClosed",
                            "onExpiring", "onInAppPurchaseOffer", "onCustomMessage", "onRewardGranted"})
     EXPECT_EQ(args(first.calls(), kind), std::vector<std::string>{"handler"}) << kind;
+
+  first.queueRequestAnswer(true, 1);
+  Ads::Interstitial();
+  Ads::Video();
+  Ads::Fallback_();
+  Ads::QUIT();
+  world.frame();
+  EXPECT_EQ(calls(first.calls(), "requestInterstitial"), 0);
+  EXPECT_EQ(calls(first.calls(), "show"), 0);
+  EXPECT_EQ(calls(second.calls(), "showAd"), 0);
+  EXPECT_EQ(calls(second.calls(), "onBackPressed"), 0);
+  EXPECT_FALSE(Prefs::HasKey("gdpr"));
+}
+
+TEST_F(AdsWorld, ConfigPassesTheStoredAnswerToBothNetworksBeforeTheSplash) {
+  struct Case {
+    const char* stored;
+    const char* flag;
+    const char* consent;
+  };
+  // Anything but "1" is taken as a refusal.
+  for (const Case& c : {Case{"0", "false", "0"}, Case{"1", "true", "1"}, Case{"yes", "false", "0"}}) {
+    SCOPED_TRACE(c.stored);
+    World fresh;
+    Prefs::SetString("gdpr", c.stored);
+    fresh.setWallClock([] { return int64_t{1700000000123}; });
+    Ads::Config();
+    const AdvertisingLog& firstCalls = fresh.adsFirst().calls();
+    const AdvertisingLog& secondCalls = fresh.adsSecond().calls();
+    ASSERT_EQ(secondCalls.count("showSplash"), 1);
+    ASSERT_EQ(secondCalls.count("setUserConsent"), 1);
+    EXPECT_EQ(secondCalls.last("setUserConsent")->args, (std::vector<std::string>{"pas", c.flag, "1700000000123"}));
+    EXPECT_EQ(firstCalls.last("setAppOptions")->args,
+              std::vector<std::string>{std::string("orientation=all consent=") + c.consent});
+    // Consent first, then the splash.
+    const auto& order = secondCalls.calls();
+    EXPECT_EQ(order.front().name, "setUserConsent");
+    EXPECT_EQ(order.back().name, "showSplash");
+    EXPECT_EQ(firstCalls.calls().front().name, "setAppOptions");
+    EXPECT_EQ(firstCalls.last("configure")->args[1], std::string("orientation=all consent=") + c.consent);
+    EXPECT_EQ(Prefs::GetString("gdpr"), c.stored);  // nothing rewritten
+  }
 }
 
 TEST_F(AdsWorld, EachFilledRequestIsShownAsItArrivesAndExpiryOnlyClearsIt) {
+  Prefs::SetString("gdpr", "1");
   Ads::Config();
   first.queueRequestAnswer(true, 1);
   first.queueRequestAnswer(true, 2);
@@ -80,6 +125,7 @@ TEST_F(AdsWorld, EachFilledRequestIsShownAsItArrivesAndExpiryOnlyClearsIt) {
 }
 
 TEST_F(AdsWorld, AFailedRequestFallsBackToTheSecondNetworkOnce) {
+  Prefs::SetString("gdpr", "0");
   Ads::Config();
   Ads::Config();  // configuring again must not double the reaction
   first.queueRequestAnswer(false, 1);
@@ -122,6 +168,7 @@ TEST_F(AdsWorld, TheLastConsentAnswerWinsEverywhere) {
 }
 
 TEST_F(AdsWorld, BackPressAdvertisementLeavesTheApplicationRunning) {
+  Prefs::SetString("gdpr", "1");
   second.setBackPressResult(true);
   Ads::QUIT();
   EXPECT_EQ(calls(second.calls(), "onBackPressed"), 1);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "creatures/Prefs.h"
 #include "engine/Object.h"
@@ -114,11 +115,13 @@ TEST(BootCases, AFailedProbeStopsTheLaunchUntilQuit) {
     const char* what;
     bool transportFailure;
     int status;
+    bool consentStored;
   };
-  for (const Case& c : {Case{"no connection", true, 0}, Case{"299", false, 299}, Case{"500", false, 500},
-                        Case{"199", false, 199}}) {
+  for (const Case& c : {Case{"no connection", true, 0, false}, Case{"299", false, 299, true},
+                        Case{"500", false, 500, false}, Case{"199", false, 199, true}}) {
     SCOPED_TRACE(c.what);
     BootStage local;
+    if (c.consentStored) Prefs::SetString("gdpr", "0");
     if (c.transportFailure)
       local.probe->queueFailure("could not resolve host");
     else
@@ -133,7 +136,8 @@ TEST(BootCases, AFailedProbeStopsTheLaunchUntilQuit) {
 
     local.click("FailedInternet/QuitButton");
     EXPECT_TRUE(local.world.app().quitRequested());
-    EXPECT_EQ(local.world.adsFirst().calls().count("requestInterstitial"), 1);
+    // Before the first consent answer no advertisement is asked for.
+    EXPECT_EQ(local.world.adsFirst().calls().count("requestInterstitial"), c.consentStored ? 1 : 0);
   }
 }
 
@@ -168,6 +172,15 @@ TEST(BootCases, ConsentPanelHoldsTheLaunchUntilAnswered) {
     EXPECT_TRUE(local.canvasChild("Gdpr")->shown());
     EXPECT_FALSE(local.init->playedB4);
 
+    // First launch: nothing shown or requested before the answer.
+    const AdvertisingLog& first = local.world.adsFirst().calls();
+    const AdvertisingLog& second = local.world.adsSecond().calls();
+    EXPECT_EQ(second.count("showSplash"), 0);
+    EXPECT_EQ(second.count("showAd"), 0);
+    EXPECT_EQ(first.count("requestInterstitial"), 0);
+    EXPECT_EQ(first.count("show"), 0);
+    EXPECT_EQ(second.count("setUserConsent"), 0);
+
     local.click(c.button);
     EXPECT_EQ(Prefs::GetString("gdpr"), c.stored);
     EXPECT_FALSE(local.canvasChild("Gdpr")->shown());
@@ -177,6 +190,21 @@ TEST(BootCases, ConsentPanelHoldsTheLaunchUntilAnswered) {
     EXPECT_EQ(local.world.activeSceneName(), "lol");
     EXPECT_NEAR(opened - clicked, 5.0, 0.02);
   }
+}
+
+TEST_F(Boot, AStoredRefusalReachesBothNetworksBeforeTheSplash) {
+  Prefs::SetString("gdpr", "0");
+  boot(1, /*consentStored=*/false);
+  world.frame();
+  const std::vector<std::string> second = world.adsSecond().calls().texts();
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0].rfind("setUserConsent(pas, false", 0), 0u) << second[0];
+  EXPECT_EQ(second[1], "showSplash()");
+  const std::vector<std::string> first = world.adsFirst().calls().texts();
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_EQ(first[0], "setAppOptions(orientation=all consent=0)");
+  EXPECT_EQ(first[1].rfind("configure(", 0), 0u) << first[1];
+  EXPECT_FALSE(canvasChild("Gdpr")->shown());
 }
 
 TEST_F(Boot, StoredConsentNeverShowsThePanel) {

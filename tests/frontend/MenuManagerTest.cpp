@@ -94,8 +94,9 @@ TEST_F(MenuAfterPrologue, ShowsTheResultPanelOnceInsteadOfTheShow) {
 }
 
 TEST_F(Menu, ContinueHandsTheLastChapterToTheLoadingScreen) {
-  const std::pair<int, const char*> rows[] = {{0, "Outside"}, {1, "Outside"}, {2, "Outside2"},
-                                              {3, "Outside3"}, {4, "Outside4"}};
+  // A number outside 2 to 4 names no chapter scene: the first chapter.
+  const std::pair<int, const char*> rows[] = {{0, "Outside"},  {1, "Outside"},  {2, "Outside2"}, {3, "Outside3"},
+                                              {4, "Outside4"}, {5, "Outside"},  {-1, "Outside"}};
   for (auto [chapter, scene] : rows) {
     World fresh{frontendtest::memoryStore()};
     if (chapter) Prefs::SetInt("Scene", chapter);

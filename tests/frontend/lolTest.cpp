@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "creatures/Prefs.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
@@ -18,6 +19,7 @@ struct ToyScene : ::testing::Test {
   lol* toy = nullptr;
 
   ToyScene() {
+    Prefs::SetString("gdpr", "1");  // the boot gate asks before the toy scene opens
     world.loadScene("lol");
     toy = world.findComponent<lol>();
   }

@@ -152,9 +152,32 @@ TEST_F(Box, SwapHealsTheOutgoingCreatureStoresTheSlotAndClosesTwoSecondsLater) {
   until(started + 2.0f);
   EXPECT_FALSE(side->shown());
 
-  // The grid is not rebuilt: Trasix can be picked again, Duvorkax stays locked.
-  EXPECT_TRUE(grid("trasix")->interactable);
+  // Trasix is in the party now and cannot be picked; Duvorkax stays locked.
+  EXPECT_FALSE(grid("trasix")->interactable);
   EXPECT_FALSE(grid("duvorkax")->interactable);
+}
+
+TEST_F(Box, ACreatureAlreadyInThePartyIsRefused) {
+  party({"Sirroden", "Mindomin", "Gikis", "Zazok"});
+  own("Trasix", 6);
+  own("Zazok", 9, 4);
+  makeBox();
+  box->Current("Trasix");
+  box->ChangeQuorvet(3);
+  ASSERT_EQ(hub->Slot3, "Trasix");
+  frames(120);
+
+  // The same pick again (the grid button pressed before it locked), another
+  // party member, or no pick at all.
+  for (const char* pick : {"Trasix", "Sirroden", ""}) {
+    SCOPED_TRACE(pick);
+    box->current = pick;
+    box->ChangeQuorvet(4);
+    EXPECT_EQ(hub->Slot4, "Zazok");
+    EXPECT_EQ(EncryptedPrefs::GetString("Slot4"), "Zazok");
+    EXPECT_EQ(EncryptedPrefs::GetFloat("ZazokHealth"), 4.0f);  // not sent back and healed
+  }
+  EXPECT_EQ(hub->Slot3, "Trasix");
 }
 
 TEST_F(Box, SlotOneAndOtherNumbersAreNeverReplaced) {
@@ -170,18 +193,29 @@ TEST_F(Box, SlotOneAndOtherNumbersAreNeverReplaced) {
   EXPECT_TRUE(side->shown());  // no closing sequence began
 }
 
-TEST_F(Box, SwapIntoAnEmptySlotLeavesTheSlotsBetweenEmpty) {
+TEST_F(Box, APressPastTheFirstEmptySlotFillsThatSlot) {
   party({"Sirroden", "Mindomin", "Gikis"});
+  own("Trasix", 6);
+  own("Faba", 4);
   makeBox();
   EncryptedPrefs::SetFloat("Health", 7);
-  box->Current("Faba");  // outside the side-panel set
+  box->Current("Trasix");
   box->ChangeQuorvet(5);
+  EXPECT_EQ(hub->Slot4, "Trasix");
+  EXPECT_EQ(EncryptedPrefs::GetString("Slot4"), "Trasix");
+  EXPECT_EQ(hub->Slot5, "");
+  EXPECT_EQ(EncryptedPrefs::GetString("Slot5"), "");
+  EXPECT_EQ(sidePanel(4)->image->sprite, sprite("Trasix"));
+  EXPECT_EQ(sidePanel(5)->image->sprite, blank);
+  // No creature went back to the box, so no health was written.
+  EXPECT_EQ(EncryptedPrefs::GetFloat("Health"), 7.0f);
+
+  // Outside the side-panel set: stored like any other, its picture unchanged.
+  box->Current("Faba");
+  box->ChangeQuorvet(6);
   EXPECT_EQ(hub->Slot5, "Faba");
   EXPECT_EQ(EncryptedPrefs::GetString("Slot5"), "Faba");
-  EXPECT_EQ(hub->Slot4, "");
-  EXPECT_EQ(EncryptedPrefs::GetString("Slot4"), "");
-  // The empty name's health key takes the catalogue's maximum for no species.
-  EXPECT_EQ(EncryptedPrefs::GetFloat("Health"), static_cast<float>(QuorvetStats::MaxHealth(std::string(), 0)));
+  EXPECT_EQ(hub->Slot6, "");
   EXPECT_EQ(sidePanel(5)->image->sprite, blank);
 }
 

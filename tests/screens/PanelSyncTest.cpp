@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ScreenWorld.h"
 #include "battle/Executer.h"
@@ -76,7 +77,7 @@ TEST_F(Panel, EnablingFillsLinesPicturesAndButtonsFromThePartyAndStore) {
   EXPECT_EQ(healthColor(1), Color::white());
   EXPECT_EQ(health(2), "0/21");  // fainted
   EXPECT_EQ(healthColor(2), Color::red());
-  EXPECT_EQ(health(3), "0/16");  // never stored: shown as read, in white
+  EXPECT_EQ(health(3), "16/16");  // never stored: never hurt, full
   EXPECT_EQ(healthColor(3), Color::white());
   for (int n = 4; n <= 6; ++n) {
     EXPECT_EQ(level(n), "--") << n;
@@ -97,7 +98,7 @@ TEST_F(Panel, MissingLevelOfSlotOneReadsZero) {
   party({"Gikis"});
   makePanel();
   EXPECT_EQ(level(1), "Lvl : 0");
-  EXPECT_EQ(health(1), "0/10");
+  EXPECT_EQ(health(1), "10/10");
 }
 
 TEST_F(Panel, StartHidesArrowsThenPointsAtTheCurrentCreature) {
@@ -105,8 +106,8 @@ TEST_F(Panel, StartHidesArrowsThenPointsAtTheCurrentCreature) {
   for (Object* a : arrows()) a->show();
   makePanel();
   frames(1);
-  // No creature chosen yet: "" equals the first empty slot.
-  EXPECT_EQ(shownArrows(), "000100");
+  // No creature chosen yet: slot 1's creature goes first.
+  EXPECT_EQ(shownArrows(), "100000");
 
   hub->currentQuorvet = "Gikis";
   panel->Check();
@@ -117,12 +118,20 @@ TEST_F(Panel, StartHidesArrowsThenPointsAtTheCurrentCreature) {
   EXPECT_EQ(shownArrows(), "001000");
 }
 
-TEST_F(Panel, FullPartyWithNoChoiceShowsNoArrow) {
-  party({"Sirroden", "Mindomin", "Gikis", "Zazok", "Trasix", "Kriri"});
-  for (Object* a : arrows()) a->show();
-  makePanel();
-  frames(1);
-  EXPECT_EQ(shownArrows(), "000000");
+TEST_F(Panel, WithNoChoiceTheArrowIsOnSlotOne) {
+  for (const std::vector<std::string>& members :
+       {std::vector<std::string>{"Sirroden", "Mindomin"},
+        std::vector<std::string>{"Sirroden", "Mindomin", "Gikis", "Zazok", "Trasix", "Kriri"}}) {
+    SCOPED_TRACE(members.size());
+    party(members);
+    hub->currentQuorvet = "";
+    for (Object* a : arrows()) a->show();
+    if (!panel) makePanel();
+    frames(1);
+    panel->Check();
+    EXPECT_EQ(shownArrows(), "100000");
+    EXPECT_EQ(hub->currentQuorvet, "");  // compared only, not chosen
+  }
 }
 
 TEST_F(Panel, ChangeCurrentMovesTheArrowStoresTheChoiceAndPlaysTheButton) {
@@ -142,11 +151,11 @@ TEST_F(Panel, ChangeCurrentMovesTheArrowStoresTheChoiceAndPlaysTheButton) {
   EXPECT_EQ(anim->plays()[0].state, "BigScale1");
   EXPECT_TRUE(anim->plays()[0].fromStart);
 
-  // An empty slot is copied as it is.
+  // An empty slot is copied as it is, which means slot 1 again.
   panel->ChangeCurrentQVT(5);
   EXPECT_EQ(hub->currentQuorvet, "");
   EXPECT_EQ(EncryptedPrefs::GetString("CurrentQVT"), "");
-  EXPECT_EQ(shownArrows(), "000100");
+  EXPECT_EQ(shownArrows(), "100000");
 }
 
 TEST_F(Panel, ChangeCurrentOutsideTheSlotsStillStoresAndRefreshes) {

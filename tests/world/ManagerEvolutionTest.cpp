@@ -107,6 +107,8 @@ TEST_F(Evolution, SequenceStaysDarkSevenSecondsThenCarriesTheLevelOver) {
   world.runFor(0.2);
   EXPECT_EQ(EncryptedPrefs::GetInt("DroltaxLevel"), 17);
   EXPECT_EQ(hub->currentQuorvet, "Droltax");
+  EXPECT_EQ(hub->Slot1, "Droltax");
+  EXPECT_FALSE(button(1).interactable);
   world.runFor(1.0);
   EXPECT_TRUE(ui->GuiderText->object().shown());
   EXPECT_EQ(ui->GuiderText->text, "Your Zandrel evolved! Come Again!");
@@ -134,9 +136,69 @@ TEST_F(Evolution, SuccessorsFollowEachLine) {
   const std::pair<const char*, const char*> rows[] = {
       {"Zadeshish", "Droltax"}, {"Droltax", "Rizim"},     {"Sirroden", "Mindomin"}, {"Mindomin", "Plisigox"},
       {"Dreltal", "Vimbolta"},  {"Vimbolta", "Drozembom"}, {"Quarox", "Gikis"},      {"Zazok", "Foshamosh"},
-      {"Foshamosh", "Trarni"},  {"Kriri", "Thundok"},     {"Zivash", "Trivish"},    {"Sneda", "Sneda"},
-      {"Rizim", "Rizim"},       {"Boxabi", "Boxabi"}};
+      {"Foshamosh", "Trarni"},  {"Kriri", "Thundok"},     {"Zivash", "Trivish"},    {"Sneda", ""},
+      {"Rizim", ""},            {"Boxabi", ""}};
   for (auto& [from, to] : rows) EXPECT_EQ(evolution::successor(from), to) << from;
+}
+
+TEST_F(Evolution, NothingStartsWithoutASuccessorBelowTheLevelOrWhenTheSuccessorIsTaken) {
+  struct Case {
+    const char* what;
+    int slot;
+    const char* species;
+    int level;
+    const char* slot2;         // the creature in slot 2 when slot 1 evolves
+    const char* ownedInBox;    // a species owned but not in the party
+  };
+  const Case cases[] = {
+      {"no successor", 2, "Sneda", 16, "Sneda", ""},
+      {"below its level", 1, "Zadeshish", 15, "", ""},
+      {"not this slot's species", 2, "Sirroden", 20, "Sirroden", ""},
+      {"successor in the party", 1, "Zadeshish", 16, "Droltax", ""},
+      {"successor in the box", 1, "Zadeshish", 16, "", "Droltax"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    party({{1, c.slot == 1 ? c.species : "Gikis"}, {2, c.slot2}});
+    EncryptedPrefs::SetInt(std::string(c.species) + "Level", c.level);
+    EncryptedPrefs::SetInt("DroltaxLevel", *c.ownedInBox ? 5 : 0);
+    hub->currentQuorvet = "Gikis";
+    ui->evoPanel->show();
+    ui->blk->crossFadeAlpha(0, 0);
+    ui->GuiderText->text = "";
+    button(c.slot).interactable = true;  // left enabled, as from an earlier opening
+
+    manager->CheckEvolution(c.slot);
+    world.runFor(11);
+    EXPECT_TRUE(ui->evoPanel->shown());
+    EXPECT_FLOAT_EQ(ui->blk->fadeAlpha(), 0.0f);
+    EXPECT_EQ(ui->GuiderText->text, "");
+    EXPECT_EQ(c.slot == 1 ? hub->Slot1 : hub->Slot2, c.species);
+    EXPECT_EQ(hub->currentQuorvet, "Gikis");
+    EXPECT_EQ(EncryptedPrefs::GetInt("DroltaxLevel"), *c.ownedInBox ? 5 : 0);
+  }
+}
+
+TEST_F(Evolution, TheEvolvedSlotsButtonClosesAndShowsTheNewCreature) {
+  Sprite thundok{"thundok"};
+  ui->thundok = &thundok;
+  party({{1, "Zadeshish"}, {2, "Gikis"}, {3, "Kriri"}});
+  EncryptedPrefs::SetInt("KririLevel", 20);
+  manager->OpenEvoPanel();
+  ASSERT_TRUE(button(3).interactable);
+
+  manager->CheckEvolution(3);
+  world.runFor(11);
+  EXPECT_EQ(hub->Slot3, "Thundok");
+  EXPECT_EQ(EncryptedPrefs::GetString("Slot3"), "Thundok");
+  EXPECT_EQ(EncryptedPrefs::GetInt("ThundokLevel"), 20);
+  EXPECT_FALSE(button(3).interactable);
+  EXPECT_EQ(button(3).image->sprite, &thundok);
+
+  // Slot 3 does not know Thundok, so reopening leaves the button as evolving left it.
+  manager->OpenEvoPanel();
+  EXPECT_FALSE(button(3).interactable);
+  EXPECT_EQ(button(3).image->sprite, &thundok);
 }
 
 }  // namespace

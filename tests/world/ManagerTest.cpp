@@ -7,6 +7,7 @@
 #include "ManagerStage.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "screens/ComputerHolder.h"
 
 using namespace engine;
 using namespace storytest;
@@ -166,6 +167,29 @@ TEST_F(ManagerTest, StorageScreenOpensAndClosesBehindTheFade) {
   EXPECT_FALSE(ui->computerScreen->shown());
   EXPECT_TRUE(joystickRoot->shown());
   EXPECT_EQ(world.log().count(LogLevel::Error, "LogOff"), 0);
+}
+
+TEST_F(ManagerTest, ClosingTheStorageScreenRefreshesHealthAndButtonsOfTheParty) {
+  party({"Sirroden", "Mindomin"});
+  EncryptedPrefs::SetInt("TrasixLevel", 6);
+  EncryptedPrefs::SetFloat("TrasixHealth", 12.5f);
+  panel->HText3 = widget<Text>("H3", &panel->object());
+  ui->threeButton = widget<Button>("threeButton", &panel->object());
+  ui->threeButton->interactable = false;  // as the panel set it for the party of two
+  auto* box = ui->computerScreen->addComponent<ComputerHolder>();
+  begin();
+  EXPECT_EQ(panel->HText3->text, "--");
+
+  send("LogOn");
+  world.runFor(1.0);
+  ASSERT_TRUE(ui->computerScreen->shown());
+  box->Current("Trasix");
+  box->ChangeQuorvet(3);
+  send("LogOff");
+  world.runFor(0.55);
+  EXPECT_EQ(panel->HText3->text, "12.5/19");
+  EXPECT_EQ(panel->HText3->color, Color::white());
+  EXPECT_TRUE(ui->threeButton->interactable);
 }
 
 TEST_F(ManagerTest, MartGreetsOpensAndSaysGoodbyeWithTheJoystickAtRest) {

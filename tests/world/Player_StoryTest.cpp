@@ -2,6 +2,7 @@
 // battle entry and exit sequences and the per-species battle set-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <memory>
 #include <ostream>
@@ -27,8 +28,11 @@
 #include "screens/PanelSync.h"
 #include "world/Audio_Story.h"
 #include "world/CanvasHolder.h"
+#include "world/CaveTrigger.h"
+#include "engine/physics/BoxCollider.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
+#include "world/MovePlayer.h"
 #include "world/Player_Story.h"
 #include "world/CreatureSetup.h"
 #include "world/UIHolder.h"
@@ -257,6 +261,9 @@ TEST_F(Hub, SpawnRule) {
       {"last centre point", 3, s, "Zadeshish", -100, "", 0, "", 0, "Centre", Vec3(1, 2, 3), Vec3(1, 2, 3)},
       {"unknown last centre", 3, s, "Zadeshish", -100, "", 0, "", 0, "Nowhere", o, o},
       {"empty slot 1 with no health stored", 3, s, "", 0, "", 0, "", 0, "", s, s},
+      {"a coordinate that is no number", 2, Vec3(std::nanf(""), 6, 7), "Zadeshish", 12, "", 0, "", 0, "", ch2,
+       Vec3(std::nanf(""), 6, 7)},
+      {"an infinite coordinate", 3, Vec3(5, INFINITY, 7), "Zadeshish", 12, "", 0, "", 0, "", o, Vec3(5, INFINITY, 7)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,7 +280,14 @@ TEST_F(Hub, SpawnRule) {
     Prefs::SetString("LastCenter" + std::to_string(n), c.lastCenter);
     makeHub();
     EXPECT_TRUE(nearlyEqual(player->position(), c.expectPlaced));
-    EXPECT_TRUE(nearlyEqual(storedSpawn(n), c.expectStored));
+    // Stored values are kept as they are, numbers or not.
+    const Vec3 kept = storedSpawn(n);
+    for (int i = 0; i < 3; ++i) {
+      if (std::isnan(c.expectStored[i]))
+        EXPECT_TRUE(std::isnan(kept[i]));
+      else
+        EXPECT_FLOAT_EQ(kept[i], c.expectStored[i]);
+    }
     EXPECT_EQ(hub->q, c.lastCenter);
     EXPECT_EQ(hub->t.get(), std::string(c.lastCenter) == "Centre" ? centre : nullptr);
     world.destroy(player);
@@ -300,14 +314,23 @@ TEST_F(Hub, EncounterStartsOnceWhenTheTimerRunsOut) {
   EXPECT_FALSE(manager->BackGroundAudio->isPlaying());
 }
 
-TEST_F(Hub, NoEncounterWithAnEmptyParty) {
-  makeHub();
-  frames(3);
-  hub->encounterTime = 0;
-  frames(5);
-  EXPECT_TRUE(hub->canEncounter);
-  EXPECT_FALSE(manager->BackGroundAudio->isPlaying());
-  EXPECT_FALSE(hub->bp->object().shown());
+// No creature in slot 1 that the arena can show: the battle could never be
+// fought or left, so none starts (trainers likewise, see the trainer tests).
+TEST_F(Hub, NoEncounterWithoutACreatureThatCanFight) {
+  for (const char* lead : {"", "Kondi", "Faba"}) {
+    SCOPED_TRACE(lead);
+    party3(lead);
+    makeHub();
+    EXPECT_FALSE(hub->canFight());
+    frames(3);
+    hub->encounterTime = 0;
+    frames(5);
+    EXPECT_TRUE(hub->canEncounter);
+    EXPECT_FALSE(manager->BackGroundAudio->isPlaying());
+    EXPECT_FALSE(hub->bp->object().shown());
+    world.destroy(player);
+    frames(1);
+  }
 }
 
 TEST_F(Hub, RecieveQuorvetWritesStoreAndField) {
@@ -396,14 +419,27 @@ TEST_F(Hub, CheckQuorvetEdgeCases) {
   EXPECT_EQ(exec->MyType, QuorvetType::Ground);
   EXPECT_EQ(exec->MyType2, QuorvetType::None);
 
-  // An unknown species logs, shows nothing and keeps the previous types.
-  hub->currentQuorvet = "Kondi";
-  hub->PH = nullptr;
+  // A current creature the arena cannot show (a wild-only species, or one
+  // without any set-up): slot 1 fights instead.
+  for (const char* chosen : {"Faba", "Kondi"}) {
+    arena->hornex->hide();
+    hub->currentQuorvet = chosen;
+    hub->PH = nullptr;
+    hub->CheckQuorvet(arena);
+    EXPECT_EQ(hub->currentQuorvet, "Hornex") << chosen;
+    EXPECT_TRUE(arena->hornex->shown()) << chosen;
+    EXPECT_EQ(hub->PH.get(), arena);
+  }
+  EXPECT_EQ(world.log().count(LogLevel::Info, "Quorvet was not added under CheckQuorvet()!!"), 0);
+
+  // Slot 1 itself unknown: one debug line, nothing shown, the previous types kept.
+  hub->Slot1 = "Kondi";
+  hub->currentQuorvet = "";
   hub->CheckQuorvet(arena);
   EXPECT_EQ(world.log().count(LogLevel::Info, "Quorvet was not added under CheckQuorvet()!!"), 1);
   EXPECT_EQ(exec->MyType, QuorvetType::Ground);
   EXPECT_EQ(hub->currentQuorvetGO->name(), "Hornex");
-  EXPECT_EQ(hub->PH.get(), arena);
+  hub->Slot1 = "Hornex";
 
   // A fainted creature goes to the party-wipe test instead.
   EncryptedPrefs::SetFloat("SnalirHealth", -100);
@@ -489,12 +525,14 @@ TEST(SpeciesSetupTable, SidesKnowTheirSpeciesAndDifferOnlyWhereStated) {
 }
 
 TEST_F(Hub, SwitchQuorvetRefusals) {
-  party3("Zadeshish", "", "Snalir");
+  // Slot 2 has no set-up the arena can show, slot 3 is fainted, slot 4 empty.
+  party3("Zadeshish", "Kondi", "Snalir");
+  EncryptedPrefs::SetFloat("SnalirHealth", -100);
   makeHub();
   arenaObj->show();
   panel->object().show();
   hub->currentQuorvet = "Zadeshish";
-  for (const char* which : {"", "Slot1", "Slot2", "Slot7", "slot3", "Zadeshish"}) {
+  for (const char* which : {"", "Slot1", "Slot2", "Slot3", "Slot4", "Slot7", "slot3", "Zadeshish"}) {
     hub->SwitchQuorvet(which);
     EXPECT_EQ(hub->currentQuorvet, "Zadeshish") << which;
     EXPECT_TRUE(panel->object().shown()) << which;
@@ -561,7 +599,10 @@ TEST_F(Hub, RanReturnsToTheWorld) {
   turns->CurrentEnemyQuorvetGO = arena->e_hornex;
   player->setTag("Untagged");
   stick->setAxes(Vec2(0.5f, 1));
+  EXPECT_TRUE(hub->inBattle);
+  hub->trainerBattle = true;  // however the battle began, it is over now
   hub->start(hub->Ran());
+  EXPECT_FALSE(hub->inBattle);
   EXPECT_TRUE(ui->blk->color == Color::black());
   seconds(1);
   EXPECT_FALSE(ui->GuiderText->object().shown());
@@ -572,6 +613,8 @@ TEST_F(Hub, RanReturnsToTheWorld) {
   EXPECT_TRUE(hub->FP->enabled());
   EXPECT_TRUE(hub->canEncounter);
   EXPECT_FALSE(arena->e_hornex->shown());
+  EXPECT_FALSE(arena->zadeshish->shown());
+  EXPECT_FALSE(hub->trainerBattle);
   EXPECT_FALSE(arenaObj->shown());
   EXPECT_TRUE(cam->shown());
   EXPECT_TRUE(ui->regScreen->shown());
@@ -580,6 +623,59 @@ TEST_F(Hub, RanReturnsToTheWorld) {
   EXPECT_FALSE(panel->battleText->object().shown());
   EXPECT_FALSE(panel->enemyPanel->shown());
   EXPECT_TRUE(nearlyEqual(stick->rawAxes(), Vec2(0, 0)));
+}
+
+// The creature chosen on the party panel between two battles is the only one
+// the next battle shows.
+TEST_F(Hub, TheNextBattleShowsOnlyTheCreatureChosenSinceTheLast) {
+  party3("Zadeshish", "Snalir");
+  makeHub();
+  frames(1);
+  hub->currentWildQuorvet = "Hornex";
+  hub->encounterTime = 0;
+  seconds(3);
+  ASSERT_TRUE(arena->zadeshish->shown());
+  hub->encounterTime = 7;  // as the zone holds it while encounters are off
+  hub->start(hub->Ran());
+  seconds(3);
+  ASSERT_TRUE(hub->canEncounter);
+
+  hub->currentQuorvet = "Snalir";  // as the party panel's slot button sets it
+  hub->encounterTime = 0;
+  seconds(3);
+  EXPECT_TRUE(arenaObj->shown());
+  EXPECT_TRUE(arena->snalir->shown());
+  EXPECT_FALSE(arena->zadeshish->shown());
+  EXPECT_FALSE(arena->hornex->shown());
+}
+
+// A door or a cave reached while a wild battle fades in would release the
+// mover in the battle: both ignore the player until encounters are allowed.
+TEST_F(Hub, DoorAndCaveVolumesWaitWhileABattleStarts) {
+  Object* inside = world.createObject("Inside");
+  inside->setPosition(Vec3(40, 0, 40));
+  manager->CenterReturnSpot = inside;
+  startWildBattle("Hornex");
+  player->addComponent<BoxCollider>();
+  const Vec3 at = player->position();
+  seconds(1.5f);
+
+  Object* door = world.createObject("Door", nullptr, false);
+  door->addComponent<BoxCollider>()->isTrigger = true;
+  door->getComponent<BoxCollider>()->size = Vec3(4, 4, 4);
+  door->addComponent<MovePlayer>()->Destination = inside;
+  door->setPosition(at);
+  Object* cave = world.createObject("Cave", nullptr, false);
+  cave->addComponent<BoxCollider>()->isTrigger = true;
+  cave->getComponent<BoxCollider>()->size = Vec3(4, 4, 4);
+  cave->addComponent<CaveTrigger>()->GoToSpot = inside;
+  cave->setPosition(at);
+  door->show();
+  cave->show();
+  seconds(2);
+  EXPECT_TRUE(panel->object().shown());
+  EXPECT_FALSE(hub->FP->enabled());
+  EXPECT_TRUE(nearlyEqual(player->position(), at));
 }
 
 TEST_F(Hub, ReturnWithoutAnyEnemyModelStillRestoresTheWorld) {
@@ -655,8 +751,11 @@ TEST_F(TrainerHub, DefeatStoresTheWinAndCleansThePanel) {
   EXPECT_FALSE(hub->trainerBattle);
   EXPECT_EQ(turns->TrainerSlot1, "");
   EXPECT_EQ(turns->CurrentEnemyQuorvet, "");
+  // Marker one always stands for a creature (fainted here), the others are
+  // empty: the next trainer battle starts from a clean panel.
   const Color empty(1, 116.0f / 255, 116.0f / 255, 116.0f / 255);
-  for (auto* m : {&panel->one, &panel->two, &panel->three, &panel->four, &panel->five, &panel->six})
+  EXPECT_TRUE(panel->one->color == Color::red());
+  for (auto* m : {&panel->two, &panel->three, &panel->four, &panel->five, &panel->six})
     EXPECT_TRUE((*m)->color == empty);
   EXPECT_FALSE(panel->object().shown());
   EXPECT_TRUE(hub->canEncounter);
@@ -709,11 +808,11 @@ TEST_P(GymLeader, AwardsItsBadgeAfterTheBanner) {
   EXPECT_EQ(banner->child("Line")->getComponent<Text>()->text, c.banner);
   engine::Sprite* sprite = banner->child("Image")->getComponent<Image>()->sprite;
   EXPECT_NE(sprite, nullptr);
+  EXPECT_EQ(Prefs::GetInt(c.key), 1);  // stored with the win, before the banner
   seconds(5);
   EXPECT_TRUE(banner->getComponent<Animator>()->isInState("BadgeDelete"));
-  EXPECT_EQ(Prefs::GetInt(c.key), 0);
+  EXPECT_NE(ui->Badge1->sprite, sprite);
   seconds(1);
-  EXPECT_EQ(Prefs::GetInt(c.key), 1);
   Image* badge = c.leader == Trainer::Leader::Malvus ? ui->Badge1.get()
                  : c.leader == Trainer::Leader::Selvie ? ui->Badge2.get() : ui->Badge4.get();
   EXPECT_EQ(badge->sprite, sprite);
@@ -730,6 +829,19 @@ INSTANTIATE_TEST_SUITE_P(Leaders, GymLeader,
                                            LeaderCase{Trainer::Leader::Pellora, "Badge4", "You earned the Grass Badge!", false},
                                            LeaderCase{Trainer::Leader::Korvath, nullptr, nullptr, false}),
                          leaderCaseName);
+
+// Leaving the chapter soon after beating a leader keeps the badge: the
+// reloaded chapter's manager shows it from the stored key.
+TEST_F(TrainerHub, ABadgeSurvivesAReloadRightAfterTheWin) {
+  makeTrainer(Trainer::Leader::Malvus, true);
+  battleAndWin();
+  seconds(2);
+  world.switchScene("Outside2");
+  frames(1);
+  EXPECT_EQ(world.find("Player"), nullptr);
+  EXPECT_EQ(Prefs::GetInt("Badge1"), 1);
+  EXPECT_EQ(Prefs::GetInt("Dastro1Beat"), 1);
+}
 
 TEST_F(Hub, LostFadesOutAndReloadsTheChapter) {
   party3("Zadeshish");

@@ -356,6 +356,7 @@ TEST_F(Collisions, CollisionDestroyWithoutAMessageOnlyGoes) {
 }
 
 TEST_F(Collisions, DestroyerRemovesAllButThePlayer) {
+  Prefs::SetString("gdpr", "1");
   solid<Destroyer>("Pit");
   Ref<Object> rock = body("Rock", "Player");
   steps(2);

@@ -49,6 +49,7 @@ struct WarpWorld : ::testing::Test {
     mover = hubObject->addComponent<FirstPersonController>();
     hub->FP = mover;
     hub->UJ = stick;
+    hub->canEncounter = true;  // in the overworld, as after the hub's creation
 
     engine::Object* managerObject = world.createObject("Manager", nullptr, false);
     manager = managerObject->addComponent<Manager>();

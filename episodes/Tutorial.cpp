@@ -1,0 +1,3 @@
+#include "episodes/Tutorial.h"
+
+ENGINE_REGISTER(Tutorial)

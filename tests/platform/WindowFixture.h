@@ -1,0 +1,66 @@
+#pragma once
+// Tests that draw: each test program starts its own Xvfb (skipped, with a
+// message, only when Xvfb is not installed), and a world in a hidden or
+// shown window at the settings' screen size.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/MemoryStore.h"
+#include "engine/World.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/platform/Png.h"
+#include "engine/platform/VirtualDisplay.h"
+
+namespace windowtest {
+
+inline engine::platform::VirtualDisplay* display() {
+  static std::unique_ptr<engine::platform::VirtualDisplay> d = [] {
+    std::unique_ptr<engine::platform::VirtualDisplay> v;
+    if (engine::platform::VirtualDisplay::available()) v = std::make_unique<engine::platform::VirtualDisplay>(1920, 1080);
+    return v;
+  }();
+  return d.get();
+}
+
+#define REQUIRE_DISPLAY()                                                           \
+  do {                                                                              \
+    if (!::windowtest::display()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)"; \
+  } while (0)
+
+// A world with a memory store and a screen of `width` x `height`.
+inline engine::WorldOptions options(int width, int height) {
+  engine::WorldOptions o;
+  o.store = std::make_unique<engine::MemoryStore>();
+  o.settings.set("screenWidth", width);
+  o.settings.set("screenHeight", height);
+  return o;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+inline Rgb pixel(const engine::platform::Picture& p, int x, int yFromBottom) {
+  const uint8_t* px = p.at(x, p.height - 1 - yFromBottom);
+  return {px[0], px[1], px[2]};
+}
+inline bool near(Rgb a, Rgb b, int tolerance = 6) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+inline Rgb rgb(const engine::Color& c) {
+  auto f = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return {f(c.r), f(c.g), f(c.b)};
+}
+inline std::string str(Rgb c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// Where pictures of failing tests are kept.
+inline std::string keep(const engine::platform::Picture& p, const std::string& name) {
+  std::string path = ::testing::TempDir() + name + ".png";
+  engine::platform::writePng(path, p);
+  return path;
+}
+
+}  // namespace windowtest
