@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Fields.h"
+#include "engine/Template.h"
 
 namespace engine {
 

@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
+#include "engine/Describe.h"
 #include "engine/FileStore.h"
 #include "engine/ui/Widgets.h"
 
@@ -36,7 +39,7 @@ class Nester : public Component {
     co_return;
   }
 };
-ENGINE_REGISTER(Nester)
+ENGINE_CLASS(Nester)
 
 // Reads its handles: one, one of a list, a copy in a local.
 class Reader : public Component {
@@ -55,7 +58,7 @@ class Reader : public Component {
     d.method("ReadOne", &Reader::ReadOne).method("ReadMany", &Reader::ReadMany).method("ReadLocal", &Reader::ReadLocal);
   }
 };
-ENGINE_REGISTER(Reader)
+ENGINE_CLASS(Reader)
 
 struct WorldRules : ::testing::Test {
   void SetUp() override { journal().clear(); }

@@ -1,0 +1,7 @@
+// The runner's tests start the program itself; they load no classes.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
