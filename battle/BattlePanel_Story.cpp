@@ -5,6 +5,7 @@
 #include "battle/Executer.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "world/Audio_Story.h"
@@ -216,4 +217,4 @@ void BattlePanel_Story::Describe(engine::ClassDef<BattlePanel_Story>& d) {
       .method("CheckPotionAmounts", &B::CheckPotionAmounts);
 }
 
-ENGINE_REGISTER(BattlePanel_Story)
+ENGINE_CLASS(BattlePanel_Story)

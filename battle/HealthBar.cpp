@@ -2,6 +2,7 @@
 
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 
@@ -48,4 +49,4 @@ void HealthBar::Describe(engine::ClassDef<HealthBar>& d) {
       .field("Option", &HealthBar::Option);
 }
 
-ENGINE_REGISTER(HealthBar)
+ENGINE_CLASS(HealthBar)

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -84,4 +85,4 @@ void MoveImageUpdater::Describe(engine::ClassDef<MoveImageUpdater>& d) {
   d.method("UpdateImageTypes", &MoveImageUpdater::UpdateImageTypes);
 }
 
-ENGINE_REGISTER(MoveImageUpdater)
+ENGINE_CLASS(MoveImageUpdater)

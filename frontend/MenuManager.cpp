@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "frontend/Ads.h"
 #include "frontend/LoadingScreen.h"
@@ -279,4 +280,4 @@ void MenuManager::Describe(engine::ClassDef<MenuManager>& d) {
       .method("Loadit", &MenuManager::Loadit);
 }
 
-ENGINE_REGISTER(MenuManager)
+ENGINE_CLASS(MenuManager)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
 #include "engine/SceneLoader.h"
