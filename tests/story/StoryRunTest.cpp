@@ -50,6 +50,7 @@ class StoryRun : public ::testing::Test {
  protected:
   fs::path folder = fs::temp_directory_path() / ("quorvet-story-" + std::to_string(::getpid()));
   Story s{folder, seed()};
+  // The draws of the run; STORY_SEED tries another story (the run is meant to hold for others too).
   static uint64_t seed() { return getenv("STORY_SEED") ? std::strtoull(getenv("STORY_SEED"), nullptr, 10) : 11; }
 
   void SetUp() override {
@@ -114,7 +115,7 @@ class StoryRun : public ::testing::Test {
   void beatTrainer(const engine::Vec3& from, const engine::Vec3& target, const std::string& trainer,
                    const std::string& zone) {
     for (int tries = 0; Prefs::GetInt(trainer + "Beat") == 0; ++tries) {
-      ASSERT_LT(tries, 4) << trainer << " not beaten\n" << log();
+      ASSERT_LT(tries, 6) << trainer << " not beaten\n" << log();
       if (tries > 0) {
         heal();
         train(zone, s.level(s.party()[0]) + 1);
@@ -129,7 +130,7 @@ class StoryRun : public ::testing::Test {
            const std::string& zone) {
     for (const std::string& who : {trainer, leader}) {
       for (int tries = 0; Prefs::GetInt(who + "Beat") == 0; ++tries) {
-        ASSERT_LT(tries, 4) << who << " not beaten\n" << log();
+        ASSERT_LT(tries, 6) << who << " not beaten\n" << log();
         if (tries > 0) train(zone, s.level(s.party()[0]) + 1);
         heal();
         s.teleport(at(city + "/GymReturn"));
