@@ -44,6 +44,8 @@ bool sameBits(const engine::Color& x, const engine::Color& y) {
 }  // namespace
 
 void MenuManager::Awake() {
+  // A pause or fast-forward of the scene before never carries into the menu.
+  world().setTimeScale(1);
   engine::Object& fade = blk->object();
   if (!fade.shown()) {
     fade.show();
