@@ -28,6 +28,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Widgets.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
@@ -111,6 +112,21 @@ class Story {
     if (!ok) return false;
     b->click();
     world_->frame();
+    return true;
+  }
+
+  // Plays an input script (format in engine/input/InputScript.h) to its end.
+  bool play(const std::string& path, double seconds) {
+    engine::InputScript script = engine::InputScript::load(path);
+    const double end = world_->time() + seconds;
+    while (!script.finished()) {
+      if (world_->time() >= end) {
+        ADD_FAILURE() << path << ": still waiting for " << script.waitingFor();
+        return false;
+      }
+      script.applyBefore(*world_);
+      world_->frame();
+    }
     return true;
   }
 

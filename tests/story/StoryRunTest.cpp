@@ -16,7 +16,6 @@
 #include "creatures/QuorvetStats.h"
 #include "world/UIHolder.h"
 #include "creatures/CurrentHealth.h"
-#include "tests/episodes/EpisodeWorld.h"
 
 namespace {
 
@@ -184,18 +183,12 @@ class StoryRun : public ::testing::Test {
 };
 
 TEST_F(StoryRun, NewGameToTheFourthChapter) {
-  // A new game: the starter choice from the menu.
+  // A new game by its input script: the starter choice from the menu, the
+  // menu's continue into the first chapter, a walk into the grass by home.
   s.world().loadScene("Menu");
-  ASSERT_TRUE(s.click("Canvas/RegularScreen/TutorialButton", 10)) << log();
-  ASSERT_TRUE(s.runUntil([&] { return s.world().activeSceneName() == "Tutorial"; }, 10)) << log();
-  ASSERT_TRUE(s.runUntil([&] { return s.shown("Canvas/Txt2"); }, 60)) << log();
-  episodetest::tapAt(s.world(), s.world().find("Zadeshish")->position());
-  ASSERT_TRUE(s.runUntil([&] { return s.world().activeSceneName() == "Menu"; }, 30)) << log();
+  ASSERT_TRUE(s.play(engine::defaultContentDir() + "/../tests/story/new-game.json", 120)) << log();
   ASSERT_EQ(EncryptedPrefs::GetString("Slot1"), "Zadeshish");
-  continueTo("Outside");
-
-  // A wild battle in the grass by home, won.
-  ASSERT_TRUE(s.walkTo({0, 0, 6}, 0.5f)) << log();
+  // A wild battle there, won.
   ASSERT_TRUE(s.waitForBattle()) << log();
   ASSERT_TRUE(s.fightOut()) << log();
   EXPECT_TRUE(s.level("Zadeshish") > 5 || EncryptedPrefs::GetFloat("ZadeshishCURXP") > 0) << log();
