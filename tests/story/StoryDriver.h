@@ -243,9 +243,12 @@ class Story {
         return back;
       }
       Player_Story* h = hub();
-      if (h->bp->quorvetPanel->shownInHierarchy() && (h->E->died || h->E->enemy_died == false &&
-                                                       EncryptedPrefs::GetFloat(h->currentQuorvet + "Health") ==
-                                                           CurrentHealth::FaintedHealth)) {
+      // The switch panel open for a fainted creature: at its faint, or at the
+      // battle's start when the creature in line was stored as fainted.
+      const bool mustSwitch =
+          h->E->died || (!h->E->enemy_died &&
+                         EncryptedPrefs::GetFloat(h->currentQuorvet + "Health") == CurrentHealth::FaintedHealth);
+      if (h->bp->quorvetPanel->shownInHierarchy() && mustSwitch) {
         for (int n = 1; n <= 6; ++n) {
           engine::Object* b = h->bp->quorvetPanel->child("Slot" + std::to_string(n));
           auto* button = b ? b->getComponent<engine::Button>() : nullptr;

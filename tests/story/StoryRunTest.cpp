@@ -78,8 +78,9 @@ class StoryRun : public ::testing::Test {
     ASSERT_TRUE(s.walkTo(at("Centre/Counter"), 0.5f, 10, [&] { return !s.hub()->FP->enabled(); })) << log();
     ASSERT_FALSE(s.hub()->FP->enabled()) << log();
     ASSERT_TRUE(s.runUntil([&] { return s.hub()->FP->enabled(); }, 12)) << log();
-    for (const std::string& species : s.party())
+    for (const std::string& species : s.party()) {
       if (!species.empty()) EXPECT_GT(EncryptedPrefs::GetFloat(species + "Health"), 0) << species;
+    }
     s.runFor(3);
     if (leave) leaveBuilding(at(town + "/CentreReturn"));
   }
