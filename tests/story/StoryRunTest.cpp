@@ -79,7 +79,9 @@ class StoryRun : public ::testing::Test {
     ASSERT_FALSE(s.hub()->FP->enabled()) << log();
     ASSERT_TRUE(s.runUntil([&] { return s.hub()->FP->enabled(); }, 12)) << log();
     for (const std::string& species : s.party()) {
-      if (!species.empty()) EXPECT_GT(EncryptedPrefs::GetFloat(species + "Health"), 0) << species;
+      if (!species.empty()) {
+        EXPECT_GT(EncryptedPrefs::GetFloat(species + "Health"), 0) << species;
+      }
     }
     s.runFor(3);
     if (leave) leaveBuilding(at(town + "/CentreReturn"));
@@ -103,8 +105,9 @@ class StoryRun : public ::testing::Test {
   }
   // Walks toward `target` until a trainer stops the player and fights it.
   void fightTrainer(const engine::Vec3& target, const std::string& trainer) {
-    ASSERT_TRUE(s.walkTo(target, 0.8f, 40, [&] { return s.hub()->trainerBattle || !s.hub()->canEncounter &&
-                                                         !s.inBattle(); })) << log();
+    ASSERT_TRUE(s.walkTo(target, 0.8f, 40, [&] {
+      return s.hub()->trainerBattle || (!s.hub()->canEncounter && !s.inBattle());
+    })) << log();
     ASSERT_TRUE(s.runUntil([&] { return s.inBattle() && s.hub()->trainerBattle; }, 10)) << trainer << "\n" << log();
     ASSERT_EQ(s.hub()->T->object().name(), trainer);
     ASSERT_TRUE(s.fightOut()) << log();
