@@ -143,7 +143,9 @@ class StoryRun : public ::testing::Test {
         fightTrainer(before, who);
         if (Prefs::GetInt(who + "Beat") == 0) continue;
         if (who == leader) s.runFor(10);  // the badge banner
-        if (s.shown("Canvas/RatePanel")) ASSERT_TRUE(s.click("Canvas/RatePanel/Later")) << log();
+        if (s.shown("Canvas/RatePanel")) {
+          ASSERT_TRUE(s.click("Canvas/RatePanel/Later")) << log();
+        }
         leaveBuilding(at(city + "/GymReturn"));
       }
     }
@@ -205,7 +207,9 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
     ASSERT_TRUE(s.waitForBattle()) << log();
     if (s.hub()->ML->CurrentEnemyQuorvet == "Quarox") s.capture("Quarox");
     else ASSERT_TRUE(s.runAway()) << log();
-    if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+    if (s.inBattle()) {
+      ASSERT_TRUE(s.fightOut()) << log();
+    }
   }
 
   // The caught creature leads and trains in the same grass until it can
