@@ -56,7 +56,7 @@ class ReportingStore final : public PlainStore {
     const std::string line = digest_ + "\n";
     if (::write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
   }
-  void flush() override {
+  bool flush() override {
     report();
     for (const std::string& k : dirty_) {
       const Value& v = *find(k);
@@ -65,8 +65,10 @@ class ReportingStore final : public PlainStore {
       else inner_.setString(k, std::get<std::string>(v));
     }
     dirty_.clear();
-    inner_.flush();
+    return inner_.flush();
   }
+  std::vector<std::string> unsaved() const override { return inner_.unsaved(); }
+  std::string writeFailure() const override { return inner_.writeFailure(); }
 
  protected:
   void changed(const std::string& key) override { dirty_.insert(key); }
