@@ -28,7 +28,7 @@
 
 #include "engine/World.h"
 #include "engine/input/Monkey.h"
-#include "tests/soak/SavedGame.h"
+#include "tests/support/SavedGame.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -129,7 +129,7 @@ TEST_P(MonkeySoak, RandomInputLogsNoErrorAndTheSaveStillReads) {
       }
     }
     world.reset();
-    const std::string problems = soaktest::savedStateProblems(data);
+    const std::string problems = testsupport::savedStateProblems(data);
     ASSERT_EQ(problems, "") << "the saved state does not read after " << simulated << " s simulated\n" << replay;
   }
   const auto& c = monkey.counts();
