@@ -306,3 +306,20 @@ TEST(CaptureChain, AWindowClosesAfterSixSecondsAndPutsTheBallAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CaptureTutorial, AnInterstitialThirtySecondsAfterItAndThenEveryMinute) {
+  CaptureStage s;
+  s.throughTutorial();
+  const int ads = s.interstitials();
+  const std::pair<double, int> marks[] = {{29.9, 0}, {30.2, 1}, {89.9, 1}, {90.2, 2}, {150.2, 3}};
+  double elapsed = 0;
+  for (auto [at, count] : marks) {
+    s.seconds(at - elapsed);
+    elapsed = at;
+    EXPECT_EQ(s.interstitials() - ads, count) << at;
+  }
+}
+
+}  // namespace
