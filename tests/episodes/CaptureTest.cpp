@@ -323,3 +323,25 @@ TEST(CaptureTutorial, AnInterstitialThirtySecondsAfterItAndThenEveryMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CaptureThrowFlight, AThrowAtTheCreatureReachesItsTargetAndHangsThere) {
+  CaptureStage s;
+  s.throughTutorial();
+  NewAnim& d = *s.director;
+  // The player faces the creature; the look is levelled with the body.
+  d.start(d.FaceVasht());
+  s.frames(1);
+  d.lookVasht = false;
+  s.at("Player/Camera").setLocalRotation(Quat(1, 0, 0, 0));
+  s.click("Canvas/CapsoraBttn");
+  ASSERT_GT(s.until([&] { return d.capturingVasht; }, 3), 0);
+  Ref<Object> ball = s.newestBall();
+  ASSERT_TRUE(ball.isSet());
+  const Vec3 held = ball->position();
+  s.seconds(1);
+  EXPECT_TRUE(nearlyEqual(ball->position(), held));
+}
+
+}  // namespace
