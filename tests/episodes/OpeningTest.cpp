@@ -217,7 +217,9 @@ TEST(OpeningHandOver, RunsOnceWithItsTimeline) {
   for (const Beat& b : beats) {
     const double t = s.until([&] { return s.line() == b.line; });
     EXPECT_NEAR(t - begun, b.at, 2.5 * kFrame) << b.line;
-    if (b.at == 4) EXPECT_EQ(girl.currentState(), "PotionPull");
+    if (b.at == 4) {
+      EXPECT_EQ(girl.currentState(), "PotionPull");
+    }
     if (b.at == 11) {
       EXPECT_FLOAT_EQ(s.director->ui->blk->fadeAlpha(), 1);
       EXPECT_EQ(girl.currentState(), "HumanIdle2");

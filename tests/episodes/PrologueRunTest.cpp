@@ -21,7 +21,7 @@ namespace {
 // whenever a blast is launched.
 struct Player {
   PrologueStage& s;
-  std::optional<Vec3> goal;
+  std::optional<Vec3> goal{};
   bool aiming = false;
 
   void frame() {

@@ -110,8 +110,12 @@ TEST_F(Trailer, RunsItsShotsAtTheirTimes) {
   for (const Beat& b : beats) {
     SCOPED_TRACE(b.what);
     to(b.at - 2.0 / 60);
-    if (std::string(b.what) == "caption") EXPECT_FALSE(shown(*m.txt));
-    if (std::string(b.what) == "end texts") EXPECT_FALSE(shown(m.endTxt));
+    if (std::string(b.what) == "caption") {
+      EXPECT_FALSE(shown(*m.txt));
+    }
+    if (std::string(b.what) == "end texts") {
+      EXPECT_FALSE(shown(m.endTxt));
+    }
     to(b.at);
     b.check();
   }
