@@ -172,21 +172,29 @@ void InputBridge::key(int k, bool down, bool repeat) {
   }
 }
 
-void InputBridge::beforeFrame() {
-  auto& input = world_.module<InputModule>();
+Vec2 InputBridge::movement() const {
   auto on = [&](int a, int b) { return held_.count(a) || held_.count(b); };
   Vec2 axes(static_cast<float>(on(SDLK_d, SDLK_RIGHT)) - static_cast<float>(on(SDLK_a, SDLK_LEFT)),
             static_cast<float>(on(SDLK_w, SDLK_UP)) - static_cast<float>(on(SDLK_s, SDLK_DOWN)));
   if (glm::length(axes) > 1) axes = glm::normalize(axes);  // diagonals as far as a stick goes
-  Joystick* j = input.joystick(kMovement);
+  return axes;
+}
+
+void InputBridge::beforeFrame() {
   if (steering_) return;  // the mouse holds the stick
-  if (injected_ && axes == lastAxes_ && j == lastJoystick_.get()) return;
+  auto& input = world_.module<InputModule>();
+  Vec2 axes = movement();
+  Joystick* j = input.joystick(kMovement);
+  // Only changes are injected, so scripted input and the game's resets are
+  // left alone while the keys rest; a new scene's stick gets the keys held.
+  bool changed = axes != lastAxes_;
+  bool newStick = j != lastJoystick_.get();
+  lastJoystick_ = j;
+  if (!changed && !(newStick && axes != Vec2(0, 0))) return;
   if (j) input.setJoystick(kMovement, axes);
   input.setAxis("Horizontal", axes.x);
   input.setAxis("Vertical", axes.y);
   lastAxes_ = axes;
-  lastJoystick_ = j;
-  injected_ = true;
 }
 
 UiState InputBridge::state() const {

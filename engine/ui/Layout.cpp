@@ -15,10 +15,10 @@ struct Placement {
   Vec2 toCanvas(const Vec2& p) const { return offset + scale * p; }
 };
 
-std::optional<Placement> place(const Object& o, const Vec2& canvasSize) {
-  if (o.getComponent<Canvas>()) return Placement{ScreenRect{{0, 0}, canvasSize}, {0, 0}, {1, 1}};
+std::optional<Placement> place(const Object& o, const Vec2& canvasSize, const Object* screenRoot) {
+  if (&o == screenRoot || o.getComponent<Canvas>()) return Placement{ScreenRect{{0, 0}, canvasSize}, {0, 0}, {1, 1}};
   if (!o.parent()) return std::nullopt;
-  auto parent = place(*o.parent(), canvasSize);
+  auto parent = place(*o.parent(), canvasSize, screenRoot);
   if (!parent) return std::nullopt;
   const RectLayout& r = o.rect();
   const ScreenRect& pr = parent->local;
@@ -40,8 +40,8 @@ std::optional<Placement> place(const Object& o, const Vec2& canvasSize) {
 
 Canvas* canvasOf(const Object& object) { return object.getComponentInParent<Canvas>(); }
 
-std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize) {
-  auto p = place(object, canvasSize);
+std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize, const Object* screenRoot) {
+  auto p = place(object, canvasSize, screenRoot);
   if (!p) return std::nullopt;
   Vec2 a = p->toCanvas(p->local.min), b = p->toCanvas(p->local.max);
   return ScreenRect{glm::min(a, b), glm::max(a, b)};

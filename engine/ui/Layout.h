@@ -25,7 +25,8 @@ struct ScreenRect {
 Canvas* canvasOf(const Object& object);
 
 // The object's rectangle on a canvas of `canvasSize` units; nullopt when it
-// is not part of a UI tree.
-std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize);
+// is not part of a UI tree. `screenRoot`, when given, covers the canvas as a
+// canvas would (a UI template's root, before it is spawned under one).
+std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize, const Object* screenRoot = nullptr);
 
 }  // namespace engine
