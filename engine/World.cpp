@@ -522,19 +522,27 @@ const Template* World::getTemplate(const std::string& path) {
       t->root = SceneLoader::readFile(t->file, "template");
     } catch (const SceneError& e) {
       log_.error(e.what());
+      templateErrors_[path] = e.what();
       return nullptr;
     }
   }
   Template* raw = t.get();
   templates_[path] = std::move(t);  // in place first, so a template may refer to itself
   try {
-    SceneLoader::loadObject(*this, raw->root, raw->file);
+    SceneLoader::loadObject(*this, raw->root, raw->file, path);
   } catch (const SceneError& e) {
     log_.error(e.what());
+    templateErrors_[path] = e.what();
     templates_.erase(path);
     return nullptr;
   }
+  templateErrors_.erase(path);
   return raw;
+}
+
+std::string World::templateError(const std::string& path) const {
+  auto it = templateErrors_.find(path);
+  return it == templateErrors_.end() ? std::string() : it->second;
 }
 
 std::shared_ptr<AsyncLoad> World::prepareTemplate(const std::string& path) {
@@ -554,7 +562,7 @@ std::shared_ptr<AsyncLoad> World::prepareTemplate(const std::string& path) {
 Object* World::spawn(const Template* templ, std::optional<Vec3> position, std::optional<Quat> rotation,
                      Object* parent) {
   if (!templ) throw UnsetReference("spawn of an unset template");
-  StagedScene staged = SceneLoader::loadObject(*this, templ->root, templ->file);
+  StagedScene staged = SceneLoader::loadObject(*this, templ->root, templ->file, templ->path);
   Object* root = staged.roots.front();
   adopt(std::move(staged.objects));
   if (parent) {

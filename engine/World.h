@@ -181,6 +181,8 @@ class World {
 
   // Templates and scenes.
   const Template* getTemplate(const std::string& path);
+  // Why the last getTemplate of `path` failed; "" when it did not (or the path is unknown).
+  std::string templateError(const std::string& path) const;
   std::shared_ptr<AsyncLoad> prepareTemplate(const std::string& path);
   Object* spawn(const Template* templ, std::optional<Vec3> position = std::nullopt,
                 std::optional<Quat> rotation = std::nullopt, Object* parent = nullptr);
@@ -288,6 +290,7 @@ class World {
   std::map<std::string, nlohmann::json> sceneOverrides_;
   std::map<std::string, nlohmann::json> templateOverrides_;
   std::map<std::string, std::unique_ptr<Template>> templates_;
+  std::map<std::string, std::string> templateErrors_;
 
   std::vector<std::unique_ptr<WorldModule>> modules_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
