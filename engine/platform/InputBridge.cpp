@@ -130,7 +130,8 @@ void InputBridge::steer(Joystick& j, const Vec2& p) {
   float scale = c->scaleFor(pixels_);
   auto r = layoutRect(*base, c->sizeFor(pixels_));
   if (!r) return;
-  float range = j.handleRange > 0 ? j.handleRange : 100.0f;
+  // The knob travels `handleRange` in its base's own units, as enlarged by its scale.
+  float range = (j.handleRange > 0 ? j.handleRange : 100.0f) * layoutScale(*base);
   Vec2 axes = (p / scale - r->center()) / range;
   if (glm::length(axes) > 1) axes = glm::normalize(axes);
   world_.module<InputModule>().setJoystick(j.joystickName, axes);

@@ -78,7 +78,7 @@ void UiPass::draw(World& world, const Vec2& size, const UiState& state) {
         if (look != looks.end()) color = applyLook(color, look->second);
         if (auto* i = dynamic_cast<Image*>(g)) image(*i, n, color);
         else if (auto* t = dynamic_cast<Text*>(g))
-          text(t->text, n.rect, static_cast<float>(t->fontSize) * n.scale, t->alignment, color);
+          text(t->text, n.rect, static_cast<float>(t->fontSize) * n.scale * layoutScale(*n.object), t->alignment, color);
         else batch_.quad(n.rect.min, n.rect.max, color);
       } else if (auto* s = dynamic_cast<Slider*>(comp)) {
         slider(*s, n);
@@ -191,7 +191,7 @@ void UiPass::joystick(const Joystick& j, const UiNode& node, const Vec2& window)
     batch_.quad(c - Vec2(d / 2), c + Vec2(d / 2), Color{1, 1, 1, 0.22f}, Fill::Disc);
   Object* knob = j.knob.get();
   if (knob && knob->getComponent<Graphic>()) return;  // drawn as its own image
-  Vec2 k = c + j.axes() * j.handleRange * node.scale;
+  Vec2 k = c + j.axes() * j.handleRange * node.scale * layoutScale(*baseObject);
   float kd = d * 0.42f;
   if (auto kr = knob ? rectOf(knob) : std::nullopt; kr && kr->size().x > 0) {
     k = kr->center();

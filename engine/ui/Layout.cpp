@@ -16,9 +16,11 @@ struct Placement {
 };
 
 std::optional<Placement> place(const Object& o, const Vec2& canvasSize, const Object* screenRoot) {
-  if (&o == screenRoot || o.getComponent<Canvas>()) return Placement{ScreenRect{{0, 0}, canvasSize}, {0, 0}, {1, 1}};
-  if (!o.parent()) return std::nullopt;
-  auto parent = place(*o.parent(), canvasSize, screenRoot);
+  const Placement screen{ScreenRect{{0, 0}, canvasSize}, {0, 0}, {1, 1}};
+  if (o.getComponent<Canvas>()) return screen;
+  std::optional<Placement> parent;
+  if (&o == screenRoot) parent = screen;
+  else if (o.parent()) parent = place(*o.parent(), canvasSize, screenRoot);
   if (!parent) return std::nullopt;
   const RectLayout& r = o.rect();
   const ScreenRect& pr = parent->local;
@@ -37,6 +39,12 @@ std::optional<Placement> place(const Object& o, const Vec2& canvasSize, const Ob
 }
 
 }  // namespace
+
+float layoutScale(const Object& object) {
+  float s = 1.0f;
+  for (const Object* o = &object; o && !o->getComponent<Canvas>(); o = o->parent()) s *= o->localScale().y;
+  return s;
+}
 
 Canvas* canvasOf(const Object& object) { return object.getComponentInParent<Canvas>(); }
 

@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 #include "creatures/EncryptedPrefs.h"
+#include "creatures/EnemyQuorvet.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/input/InputModule.h"
@@ -42,6 +43,9 @@ struct Outside {
   bool runUntil(Done done, double seconds) {
     return runUntil(done, seconds, [this] { world.frame(); });
   }
+
+  // The enemy in battle: the one enemy model shown.
+  EnemyQuorvet* enemy() const { return world.findComponent<EnemyQuorvet>(); }
 
   bool panelShown() const { return hub->bp->object().shownInHierarchy(); }
   bool faded() const {

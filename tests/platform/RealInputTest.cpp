@@ -52,7 +52,7 @@ struct Turn {
 Turn afterTurn(Outside& game) {
   for (int i = 0; i < 240; ++i) game.world.frame();
   Turn t;
-  t.enemyHealth = game.world.find("Quarox")->getComponent<CurrentHealth>()->currentHealth;
+  t.enemyHealth = game.enemy()->getComponent<CurrentHealth>()->currentHealth;
   for (const LogLine& l : game.world.log().lines())
     if (l.text.rfind("Battle: ", 0) == 0) {
       t.firstLine = l.text;
@@ -95,7 +95,7 @@ TEST(RealInput, AClickAtAButtonsCentreReachesTheHandlerTheHeadlessClickReaches) 
   Turn real = afterTurn(game);
   EXPECT_EQ(real.firstLine, headless.firstLine);
   EXPECT_FLOAT_EQ(real.enemyHealth, headless.enemyHealth);
-  EXPECT_LT(real.enemyHealth, game.world.find("Quarox")->getComponent<CurrentHealth>()->maxHealth);
+  EXPECT_LT(real.enemyHealth, game.enemy()->getComponent<CurrentHealth>()->maxHealth);
 }
 
 TEST(RealInput, AHeldKeyMovesThePlayerAsTheInjectedJoystickDoes) {

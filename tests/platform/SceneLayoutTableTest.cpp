@@ -77,11 +77,12 @@ std::vector<std::string> check(const std::vector<Object*>& objects, const Object
     if (Text* t = o->getComponent<Text>()) {
       // Empty texts are filled in play: they must hold a line at their size.
       const std::string probe = t->text.empty() ? "Ag" : t->text;
-      platform::TextLayout l = fonts.layout(probe, static_cast<float>(t->fontSize), r->size(), t->alignment);
+      const float size = static_cast<float>(t->fontSize) * layoutScale(*o);
+      platform::TextLayout l = fonts.layout(probe, size, r->size(), t->alignment);
       if (!l.fits)
         problems.push_back(where + "text \"" + probe + "\" does not fit its rectangle " + describe(*r));
-      else if (t->fontSize < platform::FontSet::kMinSize)
-        problems.push_back(where + "font size " + std::to_string(t->fontSize) + " is too small to read");
+      else if (size < platform::FontSet::kMinSize)
+        problems.push_back(where + "font size " + std::to_string(size) + " is too small to read");
     }
     if (Joystick* j = o->getComponent<Joystick>()) {
       if (Object* b = j->base.get()) checkRect(*b, "its joystick base ");
