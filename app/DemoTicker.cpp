@@ -1,5 +1,6 @@
 #include "DemoTicker.h"
 
+#include "engine/Describe.h"
 #include "engine/Values.h"
 
 using engine::formatFloat;
@@ -20,4 +21,8 @@ engine::Seq DemoTicker::Tick() {
   }
 }
 
-ENGINE_REGISTER(DemoTicker)
+void DemoTicker::Describe(engine::ClassDef<DemoTicker>& d) {
+  d.field("degreesPerSecond", &DemoTicker::degreesPerSecond).field("period", &DemoTicker::period);
+}
+
+ENGINE_CLASS(DemoTicker)

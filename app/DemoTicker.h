@@ -13,7 +13,5 @@ class DemoTicker : public engine::Component {
   void Start() override;
   void Update() override;
   engine::Seq Tick();
-  static void Describe(engine::ClassDef<DemoTicker>& d) {
-    d.field("degreesPerSecond", &DemoTicker::degreesPerSecond).field("period", &DemoTicker::period);
-  }
+  static void Describe(engine::ClassDef<DemoTicker>& d);
 };

@@ -10,12 +10,21 @@
 #include <map>
 #include <string>
 
+#include "DemoTicker.h"
+#include "app/WindowLoop.h"
+#include "battle/Types.h"
+#include "creatures/Types.h"
 #include "engine/PlainStore.h"
+#include "engine/Registry.h"
 #include "engine/SceneLoader.h"
+#include "engine/Types.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/VirtualDisplay.h"
-#include "app/WindowLoop.h"
+#include "episodes/Types.h"
+#include "frontend/Types.h"
+#include "screens/Types.h"
+#include "world/Types.h"
 
 namespace {
 
@@ -45,6 +54,19 @@ std::string defaultDataFolder() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/quorvet";
   if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/quorvet";
   return ".quorvet-data";
+}
+
+// The classes scenes can name: every folder's (a new folder is added here and
+// in tests/support/AllTypes.h), and the demo scene's ticker.
+void registerTypes() {
+  engine::registerTypes();
+  creatures::registerTypes();
+  battle::registerTypes();
+  world::registerTypes();
+  screens::registerTypes();
+  frontend::registerTypes();
+  episodes::registerTypes();
+  engine::Registry::instance().add<DemoTicker>();
 }
 
 bool parseNumber(const char* text, double& out) {
@@ -128,6 +150,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::World> world;
   try {
+    registerTypes();
     world = std::make_unique<engine::World>(std::move(options));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quorvet: cannot start: %s\n", e.what());

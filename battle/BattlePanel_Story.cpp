@@ -5,8 +5,10 @@
 #include "battle/Executer.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
+#include "episodes/MoveList.h"
 #include "world/Audio_Story.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -84,8 +86,12 @@ void BattlePanel_Story::OnEnable() {
 }
 
 void BattlePanel_Story::Fight(int id) {
-  // The episode scene's turn engine is not part of the story build.
-  if (world().activeSceneName() == "3") return;
+  if (world().activeSceneName() == "3") {
+    // The episode's turn engine; unset, the button's handler ends with the missing reference.
+    engine::Ref<MoveList> episodeTurns = world().findComponent<MoveList>();
+    episodeTurns->UseMove(id);
+    return;
+  }
   mL->UseMove(id);
 }
 
@@ -122,13 +128,23 @@ void BattlePanel_Story::Inc(int i) {
 }
 
 void BattlePanel_Story::FightButtonConfiguration() {
-  // Without the story turn engine (the episode scene) the buttons stay as they are.
-  if (!mL) return;
+  // Episode scene "3" has no story turn engine: its own turn engine names the moves.
+  const bool episode = world().activeSceneName() == "3";
+  MoveList* episodeMoves = episode ? world().findComponent<MoveList>() : nullptr;
+  if (episode ? !episodeMoves : !mL) return;
   const std::array<engine::Ref<engine::Text>*, 4> texts = {&move1Txt, &move2Txt, &move3Txt, &move4Txt};
-  const std::array<const std::string*, 4> moves = {&mL->Move1, &mL->Move2, &mL->Move3, &mL->Move4};
+  const std::array<const std::string*, 4> moves =
+      episode ? std::array<const std::string*, 4>{&episodeMoves->Move1, &episodeMoves->Move2, &episodeMoves->Move3,
+                                                  &episodeMoves->Move4}
+              : std::array<const std::string*, 4>{&mL->Move1, &mL->Move2, &mL->Move3, &mL->Move4};
   for (size_t i = 0; i < texts.size(); ++i)
     if (*texts[i]) (*texts[i])->text = *moves[i];
-  if (MIU) MIU->UpdateImageTypes();
+  if (MIU) {
+    if (episode)
+      MIU->ShowIcons(moves);
+    else
+      MIU->UpdateImageTypes();
+  }
   playOnce(&Audio_Story::SFX1);
   // Slot 1's button is always left pressable.
   for (size_t i = 1; i < texts.size(); ++i) {
@@ -216,4 +232,4 @@ void BattlePanel_Story::Describe(engine::ClassDef<BattlePanel_Story>& d) {
       .method("CheckPotionAmounts", &B::CheckPotionAmounts);
 }
 
-ENGINE_REGISTER(BattlePanel_Story)
+ENGINE_CLASS(BattlePanel_Story)

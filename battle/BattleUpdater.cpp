@@ -1,5 +1,6 @@
 #include "battle/BattleUpdater.h"
 
+#include "engine/Describe.h"
 #include "engine/Values.h"
 #include "engine/World.h"
 
@@ -33,4 +34,4 @@ void BattleUpdater::Describe(engine::ClassDef<BattleUpdater>& d) {
   d.method("Buy", &B::Buy).method("CountTo", &B::CountTo).method("Check", &B::Check);
 }
 
-ENGINE_REGISTER(BattleUpdater)
+ENGINE_CLASS(BattleUpdater)

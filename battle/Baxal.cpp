@@ -1,6 +1,7 @@
 #include "battle/Baxal.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
@@ -28,4 +29,4 @@ void Baxal::Describe(engine::ClassDef<Baxal>& d) {
   d.method("Grow", &Baxal::Grow);
 }
 
-ENGINE_REGISTER(Baxal)
+ENGINE_CLASS(Baxal)

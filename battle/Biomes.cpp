@@ -1,5 +1,6 @@
 #include "battle/Biomes.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -74,4 +75,4 @@ void Biomes::Describe(engine::ClassDef<Biomes>& d) {
   d.method("SpawnBiomeCraft", &Biomes::SpawnBiomeCraft);
 }
 
-ENGINE_REGISTER(Biomes)
+ENGINE_CLASS(Biomes)

@@ -1,5 +1,7 @@
 #include "battle/Bishax.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
 }  // namespace
@@ -12,4 +14,4 @@ void Bishax::Grow(int lvl) {
 
 void Bishax::Describe(engine::ClassDef<Bishax>& d) { d.method("Grow", &Bishax::Grow); }
 
-ENGINE_REGISTER(Bishax)
+ENGINE_CLASS(Bishax)

@@ -1,5 +1,7 @@
 #include "battle/Boxabi.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Pound", nullptr, nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Boxabi::Grow(int lvl) { learnAt(slots(), lvl, {{19, 2, "Rollout"}, {34, 3, 
 
 void Boxabi::Describe(engine::ClassDef<Boxabi>& d) { d.method("Grow", &Boxabi::Grow); }
 
-ENGINE_REGISTER(Boxabi)
+ENGINE_CLASS(Boxabi)

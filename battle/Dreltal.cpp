@@ -1,5 +1,7 @@
 #include "battle/Dreltal.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Dreltal::Grow(int lvl) { learnAt(slots(), lvl, {{7, 2, "Bubble"}, {13, 3, "
 
 void Dreltal::Describe(engine::ClassDef<Dreltal>& d) { d.method("Grow", &Dreltal::Grow); }
 
-ENGINE_REGISTER(Dreltal)
+ENGINE_CLASS(Dreltal)

@@ -1,5 +1,7 @@
 #include "battle/Drerke.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Scratch", nullptr, nullptr, nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Drerke::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Drerke::Describe(engine::ClassDef<Drerke>& d) {}
 
-ENGINE_REGISTER(Drerke)
+ENGINE_CLASS(Drerke)

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Bubble", "Water Gun", "Rapid Spin"};
@@ -34,4 +35,4 @@ void Drozembom::Describe(engine::ClassDef<Drozembom>& d) {
   d.method("Grow", &Drozembom::Grow);
 }
 
-ENGINE_REGISTER(Drozembom)
+ENGINE_CLASS(Drozembom)

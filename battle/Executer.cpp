@@ -11,6 +11,7 @@
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "world/Audio_Story.h"
@@ -325,4 +326,4 @@ void Executer::Describe(engine::ClassDef<Executer>& d) {
       .method("ChangeEnemyType", &Executer::ChangeEnemyType);
 }
 
-ENGINE_REGISTER(Executer)
+ENGINE_CLASS(Executer)

@@ -1,6 +1,7 @@
 #include "battle/Faba.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
@@ -28,4 +29,4 @@ void Faba::Describe(engine::ClassDef<Faba>& d) {
   d.method("Grow", &Faba::Grow);
 }
 
-ENGINE_REGISTER(Faba)
+ENGINE_CLASS(Faba)

@@ -1,6 +1,7 @@
 #include "battle/Fadik.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 #include "engine/Values.h"
 
 namespace {
@@ -30,4 +31,4 @@ void Fadik::Describe(engine::ClassDef<Fadik>& d) {
   d.method("Grow", &Fadik::Grow);
 }
 
-ENGINE_REGISTER(Fadik)
+ENGINE_CLASS(Fadik)

@@ -1,5 +1,7 @@
 #include "battle/Flollun.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Bite", "Poison Sting", "Tackle", nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Flollun::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Flollun::Describe(engine::ClassDef<Flollun>& d) {}
 
-ENGINE_REGISTER(Flollun)
+ENGINE_CLASS(Flollun)

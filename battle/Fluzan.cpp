@@ -1,3 +1,5 @@
 #include "battle/Fluzan.h"
 
-ENGINE_REGISTER(Fluzan)
+#include "engine/Describe.h"
+
+ENGINE_CLASS(Fluzan)

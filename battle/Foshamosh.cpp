@@ -1,5 +1,7 @@
 #include "battle/Foshamosh.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Gust", "Attack", nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Foshamosh::Grow(int lvl) { learnAt(slots(), lvl, {{27, 4, "Wing Attack"}});
 
 void Foshamosh::Describe(engine::ClassDef<Foshamosh>& d) { d.method("Grow", &Foshamosh::Grow); }
 
-ENGINE_REGISTER(Foshamosh)
+ENGINE_CLASS(Foshamosh)

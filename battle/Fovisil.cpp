@@ -1,3 +1,5 @@
 #include "battle/Fovisil.h"
 
-ENGINE_REGISTER(Fovisil)
+#include "engine/Describe.h"
+
+ENGINE_CLASS(Fovisil)

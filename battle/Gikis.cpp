@@ -1,6 +1,7 @@
 #include "battle/Gikis.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
@@ -15,4 +16,4 @@ void Gikis::Awake() {
 
 void Gikis::Describe(engine::ClassDef<Gikis>& d) {}
 
-ENGINE_REGISTER(Gikis)
+ENGINE_CLASS(Gikis)

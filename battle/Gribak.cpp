@@ -1,6 +1,7 @@
 #include "battle/Gribak.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Rock Throw", nullptr, nullptr};
@@ -21,4 +22,4 @@ void Gribak::CheckEnemyMoves() {
 
 void Gribak::Describe(engine::ClassDef<Gribak>& d) { d.field("enemy", &Gribak::enemy); }
 
-ENGINE_REGISTER(Gribak)
+ENGINE_CLASS(Gribak)

@@ -2,15 +2,17 @@
 
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
-
-// The episode scenes "1" and "3" drive their labels from their directors and
-// turn engine, which are not part of the story build: there a label decides
-// its side and pins itself, like in the story chapters.
+#include "episodes/MoveList.h"
+#include "episodes/One.h"
+#include "episodes/Three.h"
 
 void HealthBar::Awake() {
   sceneName = world().activeSceneName();
+  if (sceneName == "1") ml = world().findComponent<One>();
+  if (sceneName == "3") ml3 = world().findComponent<Three>();
   if (Option == T::PickOne) {
     if (object().getComponentInParent<Quorvet>())
       Option = T::Mine;
@@ -32,9 +34,35 @@ void HealthBar::Start() {
   Static = true;
 }
 
-void HealthBar::OnEnable() {}
+void HealthBar::OnEnable() {
+  if (sceneName == "1" && Option == T::Enemy && ml) ml->EnemyBar = this;
+  if (sceneName == "3") ml3ml = world().findComponent<MoveList>();
+}
+
+void HealthBar::writeLines(const Stat& bars, const engine::Ref<Quorvet>& mine,
+                           const engine::Ref<EnemyQuorvet>& enemy) {
+  float current = 0, maximum = 0;
+  int level = 0;
+  if (Option == T::Mine && mine) {
+    current = bars.CurrentVal();
+    maximum = bars.MaxVal();
+    level = mine->Level;
+  } else if (Option == T::Enemy && enemy) {
+    current = bars.CurrentVal_E();
+    maximum = bars.MaxVal_E();
+    level = enemy->Level;
+  } else {
+    return;
+  }
+  if (HealthText) HealthText->text = engine::formatFloat(current) + "/" + engine::formatFloat(maximum);
+  if (LevelText) LevelText->text = " Lvl : " + engine::formatInt(level);
+}
 
 void HealthBar::Update() {
+  if (sceneName == "1" && ml)
+    writeLines(ml->Stat_, ml->currentQuorvetClass, ml->CurrentEnemyQuorvetClass);
+  else if (sceneName == "3" && ml3ml)
+    writeLines(ml3ml->Stat_, ml3ml->currentQuorvetClass, ml3ml->CurrentEnemyQuorvetClass);
   if (Static) object().setPosition(OrigPos);
 }
 
@@ -48,4 +76,4 @@ void HealthBar::Describe(engine::ClassDef<HealthBar>& d) {
       .field("Option", &HealthBar::Option);
 }
 
-ENGINE_REGISTER(HealthBar)
+ENGINE_CLASS(HealthBar)

@@ -1,8 +1,8 @@
 #pragma once
 // The world-space label over a creature model in battle: health, level and
-// experience texts and the fill bars. It writes no text of its own (the
-// episode directors that would drive it are not in this build); it decides its
-// side when created and pins itself to where it first ran.
+// experience texts and the fill bars. It decides its side when created and
+// pins itself to where it first ran; in the episode scenes "1" and "3" it
+// writes its health and level lines from the episode's bar model and records.
 #include <string>
 
 #include "creatures/Barscript.h"
@@ -11,7 +11,10 @@
 #include "engine/Values.h"
 #include "engine/ui/Widgets.h"
 
+class EnemyQuorvet;
 class One;
+class Quorvet;
+class Stat;
 class Three;
 class MoveList;
 class Player_Story;
@@ -41,12 +44,17 @@ class HealthBar : public engine::Component {
   void Awake() override;
   // Event camera, pinned position.
   void Start() override;
-  // Nothing to register with in the story chapters.
+  // Scene "1": a rival's label registers with the director; scene "3": finds the turn engine.
   void OnEnable() override;
-  // Pins the position when Static.
+  // The episode lines; pins the position when Static.
   void Update() override;
 
   static void Describe(engine::ClassDef<HealthBar>& d);
+
+ private:
+  // Health "current/maximum" and " Lvl : " level of this label's side;
+  // nothing while that side's record is unset.
+  void writeLines(const Stat& bars, const engine::Ref<Quorvet>& mine, const engine::Ref<EnemyQuorvet>& enemy);
 };
 
 ENGINE_ENUM(HealthBar::T, {{"PickOne", 0}, {"Mine", 1}, {"Enemy", 2}})

@@ -1,3 +1,5 @@
 #include "battle/Hivun.h"
 
-ENGINE_REGISTER(Hivun)
+#include "engine/Describe.h"
+
+ENGINE_CLASS(Hivun)

@@ -1,6 +1,7 @@
 #include "battle/Kirkam.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
@@ -28,4 +29,4 @@ void Kirkam::Describe(engine::ClassDef<Kirkam>& d) {
   d.method("Grow", &Kirkam::Grow);
 }
 
-ENGINE_REGISTER(Kirkam)
+ENGINE_CLASS(Kirkam)

@@ -1,5 +1,7 @@
 #include "battle/Kondi.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Bite", "Astonish", nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Kondi::Grow(int lvl) { learnAt(slots(), lvl, {{22, 3, "Wing Attack"}, {49, 
 
 void Kondi::Describe(engine::ClassDef<Kondi>& d) { d.method("Grow", &Kondi::Grow); }
 
-ENGINE_REGISTER(Kondi)
+ENGINE_CLASS(Kondi)

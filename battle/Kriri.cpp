@@ -1,5 +1,7 @@
 #include "battle/Kriri.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Kriri::Grow(int lvl) { learnAt(slots(), lvl, {{7, 2, "Attack"}}); }
 
 void Kriri::Describe(engine::ClassDef<Kriri>& d) { d.method("Grow", &Kriri::Grow); }
 
-ENGINE_REGISTER(Kriri)
+ENGINE_CLASS(Kriri)

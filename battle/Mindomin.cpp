@@ -1,6 +1,7 @@
 #include "battle/Mindomin.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Scratch", "Ember", "Metal Claw", nullptr};
@@ -32,4 +33,4 @@ void Mindomin::Describe(engine::ClassDef<Mindomin>& d) {
   d.method("Grow", &Mindomin::Grow);
 }
 
-ENGINE_REGISTER(Mindomin)
+ENGINE_CLASS(Mindomin)

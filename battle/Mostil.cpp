@@ -1,6 +1,7 @@
 #include "battle/Mostil.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
@@ -28,4 +29,4 @@ void Mostil::Describe(engine::ClassDef<Mostil>& d) {
   d.method("Grow", &Mostil::Grow);
 }
 
-ENGINE_REGISTER(Mostil)
+ENGINE_CLASS(Mostil)

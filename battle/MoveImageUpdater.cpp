@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -43,10 +44,13 @@ const std::unordered_map<std::string, SpriteField>& iconTable() {
 void MoveImageUpdater::UpdateImageTypes() {
   if (!ml) ml = world().findComponent<MoveList_Story>();
   MoveList_Story& turns = *ml;
+  ShowIcons({&turns.Move1, &turns.Move2, &turns.Move3, &turns.Move4});
+}
+
+void MoveImageUpdater::ShowIcons(const std::array<const std::string*, 4>& moves) {
   const std::array<engine::Ref<engine::Image>*, 4> icons = {&One, &Two, &Three, &Four};
-  const std::array<const std::string*, 4> moves = {&turns.Move1, &turns.Move2, &turns.Move3, &turns.Move4};
   for (size_t i = 0; i < icons.size(); ++i)
-    if (*icons[i]) (*icons[i])->sprite = SpriteReturner(*moves[i]);
+    if (*icons[i] && moves[i]) (*icons[i])->sprite = SpriteReturner(*moves[i]);
 }
 
 engine::Sprite* MoveImageUpdater::SpriteReturner(const std::string& move) {
@@ -84,4 +88,4 @@ void MoveImageUpdater::Describe(engine::ClassDef<MoveImageUpdater>& d) {
   d.method("UpdateImageTypes", &MoveImageUpdater::UpdateImageTypes);
 }
 
-ENGINE_REGISTER(MoveImageUpdater)
+ENGINE_CLASS(MoveImageUpdater)

@@ -1,5 +1,6 @@
 #pragma once
 // Picks the element icon of each of the four move buttons from the move name.
+#include <array>
 #include <string>
 
 #include "engine/Assets.h"
@@ -37,6 +38,8 @@ class MoveImageUpdater : public engine::Component {
 
   // The four icons from the turn engine's player slots.
   void UpdateImageTypes();
+  // The icons of the given moves, button by button; a null move leaves its icon.
+  void ShowIcons(const std::array<const std::string*, 4>& moves);
   // The icon of a move's element; Default for an unknown or empty name.
   engine::Sprite* SpriteReturner(const std::string& move);
   // Does nothing.

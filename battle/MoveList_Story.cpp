@@ -38,6 +38,7 @@
 #include "battle/Zoram.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Player_Story.h"
 
@@ -337,4 +338,4 @@ void MoveList_Story::Describe(engine::ClassDef<MoveList_Story>& d) {
       .method("EnemyMoveChecker", &MoveList_Story::EnemyMoveChecker);
 }
 
-ENGINE_REGISTER(MoveList_Story)
+ENGINE_CLASS(MoveList_Story)

@@ -1,5 +1,7 @@
 #include "battle/Plisigox.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Scratch", "Ember", "Metal Claw", "Flamethrower"};
 }  // namespace
@@ -12,4 +14,4 @@ void Plisigox::ReplaceMove(int slot, const std::string& move) { replaceSlot(slot
 
 void Plisigox::Describe(engine::ClassDef<Plisigox>& d) { d.method("Grow", &Plisigox::Grow); }
 
-ENGINE_REGISTER(Plisigox)
+ENGINE_CLASS(Plisigox)

@@ -1,5 +1,7 @@
 #include "battle/Ploso.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Rock Throw", nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Ploso::Grow(int lvl) { learnAt(slots(), lvl, {{29, 3, "Rollout"}, {45, 4, "
 
 void Ploso::Describe(engine::ClassDef<Ploso>& d) { d.method("Grow", &Ploso::Grow); }
 
-ENGINE_REGISTER(Ploso)
+ENGINE_CLASS(Ploso)

@@ -1,5 +1,7 @@
 #include "battle/Poxor.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Bite", "Poison Sting", "Tackle", nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Poxor::Start() { loadPlayerSlots(slots(), kDefaults); }
 
 void Poxor::Describe(engine::ClassDef<Poxor>& d) {}
 
-ENGINE_REGISTER(Poxor)
+ENGINE_CLASS(Poxor)

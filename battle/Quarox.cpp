@@ -1,5 +1,7 @@
 #include "battle/Quarox.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Quarox::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Quarox::Describe(engine::ClassDef<Quarox>& d) {}
 
-ENGINE_REGISTER(Quarox)
+ENGINE_CLASS(Quarox)

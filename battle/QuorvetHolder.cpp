@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/Describe.h"
+
 namespace {
 
 using Q = QuorvetHolder;
@@ -329,4 +331,4 @@ void QuorvetHolder::Describe(engine::ClassDef<QuorvetHolder>& d) {
   d.field("t", &Q::t);
 }
 
-ENGINE_REGISTER(QuorvetHolder)
+ENGINE_CLASS(QuorvetHolder)

@@ -1,5 +1,7 @@
 #include "battle/Quoshom.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Bite", nullptr, nullptr, nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Quoshom::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Quoshom::Describe(engine::ClassDef<Quoshom>& d) {}
 
-ENGINE_REGISTER(Quoshom)
+ENGINE_CLASS(Quoshom)

@@ -1,5 +1,7 @@
 #include "battle/Rizim.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Vine Whip", "Razor Leaf", nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Rizim::Grow(int lvl) { learnAt(slots(), lvl, {{50, 4, "Solar Beam"}}); }
 
 void Rizim::Describe(engine::ClassDef<Rizim>& d) { d.method("Grow", &Rizim::Grow); }
 
-ENGINE_REGISTER(Rizim)
+ENGINE_CLASS(Rizim)

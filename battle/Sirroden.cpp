@@ -1,6 +1,7 @@
 #include "battle/Sirroden.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Scratch", nullptr, nullptr, nullptr};
@@ -27,4 +28,4 @@ void Sirroden::Describe(engine::ClassDef<Sirroden>& d) {
   d.method("Grow", &Sirroden::Grow);
 }
 
-ENGINE_REGISTER(Sirroden)
+ENGINE_CLASS(Sirroden)

@@ -1,5 +1,7 @@
 #include "battle/Snalir.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Rock Throw", nullptr, nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Snalir::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Snalir::Describe(engine::ClassDef<Snalir>& d) {}
 
-ENGINE_REGISTER(Snalir)
+ENGINE_CLASS(Snalir)

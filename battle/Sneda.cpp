@@ -1,3 +1,5 @@
 #include "battle/Sneda.h"
 
-ENGINE_REGISTER(Sneda)
+#include "engine/Describe.h"
+
+ENGINE_CLASS(Sneda)

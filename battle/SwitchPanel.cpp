@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creatures/EncryptedPrefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Player_Story.h"
 
@@ -72,4 +73,4 @@ void SwitchPanel::Describe(engine::ClassDef<SwitchPanel>& d) {
       .method("CheckAvailability2", &S::CheckAvailability2);
 }
 
-ENGINE_REGISTER(SwitchPanel)
+ENGINE_CLASS(SwitchPanel)

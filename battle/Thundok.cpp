@@ -1,5 +1,7 @@
 #include "battle/Thundok.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Attack", nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Thundok::Grow(int lvl) { learnAt(slots(), lvl, {{40, 3, "Super Fang"}}); }
 
 void Thundok::Describe(engine::ClassDef<Thundok>& d) { d.method("Grow", &Thundok::Grow); }
 
-ENGINE_REGISTER(Thundok)
+ENGINE_CLASS(Thundok)

@@ -6,6 +6,7 @@
 
 #include "battle/MoveList_Story.h"
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -199,4 +200,4 @@ void Trainer::Describe(engine::ClassDef<Trainer>& d) {
   d.method("Caught", &Trainer::Caught).method("CheckDastro", &Trainer::CheckDastro);
 }
 
-ENGINE_REGISTER(Trainer)
+ENGINE_CLASS(Trainer)

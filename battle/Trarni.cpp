@@ -1,5 +1,7 @@
 #include "battle/Trarni.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Gust", "Attack", "Wing Attack"};
 }  // namespace
@@ -8,4 +10,4 @@ void Trarni::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Trarni::Describe(engine::ClassDef<Trarni>& d) {}
 
-ENGINE_REGISTER(Trarni)
+ENGINE_CLASS(Trarni)

@@ -1,5 +1,7 @@
 #include "battle/Trasix.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Teleport", nullptr, nullptr, nullptr};
 }  // namespace
@@ -8,4 +10,4 @@ void Trasix::Awake() { loadPlayerSlots(slots(), kDefaults); }
 
 void Trasix::Describe(engine::ClassDef<Trasix>& d) {}
 
-ENGINE_REGISTER(Trasix)
+ENGINE_CLASS(Trasix)

@@ -1,5 +1,7 @@
 #include "battle/Trivish.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Attack", nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Trivish::Grow(int lvl) { learnAt(slots(), lvl, {{25, 3, "Aerial Ace"}}); }
 
 void Trivish::Describe(engine::ClassDef<Trivish>& d) { d.method("Grow", &Trivish::Grow); }
 
-ENGINE_REGISTER(Trivish)
+ENGINE_CLASS(Trivish)

@@ -1,5 +1,6 @@
 #include "battle/UglyTackle.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void UglyTackle::Start() { origSpot = object().position(); }
@@ -20,4 +21,4 @@ void UglyTackle::Describe(engine::ClassDef<UglyTackle>& d) {
   d.method("Tackle", &UglyTackle::Tackle);
 }
 
-ENGINE_REGISTER(UglyTackle)
+ENGINE_CLASS(UglyTackle)

@@ -1,5 +1,7 @@
 #include "battle/Vimbolta.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", "Bubble", "Water Gun", nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Vimbolta::Grow(int lvl) { learnAt(slots(), lvl, {{25, 4, "Rapid Spin"}}); }
 
 void Vimbolta::Describe(engine::ClassDef<Vimbolta>& d) { d.method("Grow", &Vimbolta::Grow); }
 
-ENGINE_REGISTER(Vimbolta)
+ENGINE_CLASS(Vimbolta)

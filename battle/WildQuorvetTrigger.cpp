@@ -1,6 +1,7 @@
 #include "battle/WildQuorvetTrigger.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "world/Player_Story.h"
@@ -63,4 +64,4 @@ void WildQuorvetTrigger::Describe(engine::ClassDef<WildQuorvetTrigger>& d) {
       .field("bT", &WildQuorvetTrigger::bT);
 }
 
-ENGINE_REGISTER(WildQuorvetTrigger)
+ENGINE_CLASS(WildQuorvetTrigger)

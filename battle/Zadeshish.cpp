@@ -1,5 +1,7 @@
 #include "battle/Zadeshish.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Zadeshish::Grow(int lvl) { learnAt(slots(), lvl, {{9, 2, "Vine Whip"}}); }
 
 void Zadeshish::Describe(engine::ClassDef<Zadeshish>& d) { d.method("Grow", &Zadeshish::Grow); }
 
-ENGINE_REGISTER(Zadeshish)
+ENGINE_CLASS(Zadeshish)

@@ -1,6 +1,7 @@
 #include "battle/Zazok.h"
 
 #include "battle/MoveList_Story.h"
+#include "engine/Describe.h"
 
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
@@ -27,4 +28,4 @@ void Zazok::Describe(engine::ClassDef<Zazok>& d) {
   d.method("Grow", &Zazok::Grow);
 }
 
-ENGINE_REGISTER(Zazok)
+ENGINE_CLASS(Zazok)

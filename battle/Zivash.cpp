@@ -1,5 +1,7 @@
 #include "battle/Zivash.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Tackle", nullptr, nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Zivash::Grow(int lvl) { learnAt(slots(), lvl, {{15, 2, "Attack"}, {25, 3, "
 
 void Zivash::Describe(engine::ClassDef<Zivash>& d) { d.method("Grow", &Zivash::Grow); }
 
-ENGINE_REGISTER(Zivash)
+ENGINE_CLASS(Zivash)

@@ -1,5 +1,7 @@
 #include "battle/Zoram.h"
 
+#include "engine/Describe.h"
+
 namespace {
 const MoveSetBase::SlotDefaults kDefaults = {"Scratch", nullptr, nullptr, nullptr};
 }  // namespace
@@ -10,4 +12,4 @@ void Zoram::Grow(int lvl) { learnAt(slots(), lvl, {{6, 2, "Low Kick"}, {11, 3, "
 
 void Zoram::Describe(engine::ClassDef<Zoram>& d) { d.method("Grow", &Zoram::Grow); }
 
-ENGINE_REGISTER(Zoram)
+ENGINE_CLASS(Zoram)

@@ -32,3 +32,5 @@ BENCHMARK(BM_EntryRoundTripCachedKey);
 BENCHMARK(BM_EntryRoundTripKeyPerEntry);
 
 }  // namespace
+
+BENCHMARK_MAIN();

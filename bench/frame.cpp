@@ -1,7 +1,9 @@
 // One frame of 1,000 shown objects, each with a frame step and a running sequence.
 #include <benchmark/benchmark.h>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
+#include "engine/Types.h"
 #include "engine/World.h"
 
 namespace {
@@ -20,7 +22,7 @@ class Spinner : public engine::Component {
     }
   }
 };
-ENGINE_REGISTER(Spinner)
+ENGINE_CLASS(Spinner)
 
 void BM_FrameOf1000Objects(benchmark::State& state) {
   engine::World world;
@@ -32,3 +34,12 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
 BENCHMARK(BM_FrameOf1000Objects);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  engine::registerTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

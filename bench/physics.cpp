@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Object.h"
+#include "engine/Types.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -71,3 +72,12 @@ void BM_ThousandRayCasts(benchmark::State& state) {
 BENCHMARK(BM_ThousandRayCasts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  engine::registerTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -54,3 +54,5 @@ void BM_FileStoreFrame(benchmark::State& state) {
 BENCHMARK(BM_FileStoreFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

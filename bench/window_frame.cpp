@@ -15,6 +15,7 @@
 #include "engine/platform/Gl.h"
 #include "engine/platform/VirtualDisplay.h"
 #include "battle/BattlePanel_Story.h"
+#include "tests/support/AllTypes.h"
 #include "world/Player_Story.h"
 
 namespace {
@@ -73,3 +74,12 @@ BENCHMARK(BM_HeadlessOutsideBattle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowedOutsideBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  testsupport::registerAllTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

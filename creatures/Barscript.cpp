@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -43,4 +44,4 @@ void Barscript::Describe(engine::ClassDef<Barscript>& d) {
   d.method("Value", &Barscript::Value);
 }
 
-ENGINE_REGISTER(Barscript)
+ENGINE_CLASS(Barscript)

@@ -1,3 +1,9 @@
 #include "creatures/Computer.h"
 
-ENGINE_REGISTER(Computer)
+#include "engine/Describe.h"
+
+void Computer::Describe(engine::ClassDef<Computer>& d) {
+  d.method("OnMove", &Computer::OnMove);
+}
+
+ENGINE_CLASS(Computer)

@@ -6,5 +6,5 @@ class Computer : public engine::Component {
   ENGINE_COMPONENT(Computer)
  public:
   void OnMove() {}
-  static void Describe(engine::ClassDef<Computer>& d) { d.method("OnMove", &Computer::OnMove); }
+  static void Describe(engine::ClassDef<Computer>& d);
 };

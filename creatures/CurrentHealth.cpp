@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "creatures/EncryptedPrefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void CurrentHealth::Awake() {
@@ -87,4 +88,4 @@ void CurrentHealth::Describe(engine::ClassDef<CurrentHealth>& d) {
       .method("CheckBodyActive", &CurrentHealth::CheckBodyActive);
 }
 
-ENGINE_REGISTER(CurrentHealth)
+ENGINE_CLASS(CurrentHealth)

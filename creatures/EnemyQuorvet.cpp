@@ -1,6 +1,7 @@
 #include "creatures/EnemyQuorvet.h"
 
 #include "creatures/CurrentHealth.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void EnemyQuorvet::Awake() {
@@ -38,4 +39,4 @@ void EnemyQuorvet::Describe(engine::ClassDef<EnemyQuorvet>& d) {
       .method("DamageReturn", &EnemyQuorvet::DamageReturn);
 }
 
-ENGINE_REGISTER(EnemyQuorvet)
+ENGINE_CLASS(EnemyQuorvet)

@@ -1,3 +1,9 @@
 #include "creatures/Move.h"
 
-ENGINE_REGISTER(Move)
+#include "engine/Describe.h"
+
+void Move::Describe(engine::ClassDef<Move>& d) {
+  d.method("OnMove", &Move::OnMove);
+}
+
+ENGINE_CLASS(Move)

@@ -6,5 +6,5 @@ class Move : public engine::Component {
   ENGINE_COMPONENT(Move)
  public:
   void OnMove() {}
-  static void Describe(engine::ClassDef<Move>& d) { d.method("OnMove", &Move::OnMove); }
+  static void Describe(engine::ClassDef<Move>& d);
 };

@@ -3,6 +3,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void Quorvet::Awake() {
@@ -64,4 +65,4 @@ void Quorvet::Describe(engine::ClassDef<Quorvet>& d) {
       .method("LeveledUp", &Quorvet::LeveledUp);
 }
 
-ENGINE_REGISTER(Quorvet)
+ENGINE_CLASS(Quorvet)

@@ -5,6 +5,7 @@
 
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -267,4 +268,4 @@ void QuorvetStats::Describe(engine::ClassDef<QuorvetStats>& d) {
   }
 }
 
-ENGINE_REGISTER(QuorvetStats)
+ENGINE_CLASS(QuorvetStats)

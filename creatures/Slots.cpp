@@ -3,6 +3,7 @@
 #include <string>
 
 #include "creatures/EncryptedPrefs.h"
+#include "engine/Describe.h"
 
 void Slots::Start() {
   R();
@@ -29,4 +30,4 @@ void Slots::Describe(engine::ClassDef<Slots>& d) {
   d.method("R", &Slots::R);
 }
 
-ENGINE_REGISTER(Slots)
+ENGINE_CLASS(Slots)

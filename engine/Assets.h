@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Values.h"
 
@@ -26,12 +25,8 @@ struct Material {
   Color color;
 };
 
-// A checked object tree that spawn() copies into the world.
-struct Template {
-  std::string path;
-  std::string file;
-  nlohmann::json root;
-};
+// A checked object tree that spawn() copies into the world (engine/Template.h).
+struct Template;
 
 class Log;
 

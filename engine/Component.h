@@ -3,10 +3,18 @@
 // methods the world calls: Awake (created: the object's first showing in a
 // scene), OnEnable/OnDisable, Start (once, before its first frame), Update
 // (every frame), FixedUpdate (every physics step), and the contact handlers.
+//
+// Adding a component class:
+//  - the header declares it with ENGINE_COMPONENT(T) and, if it has fields or
+//    methods called by name, `static void Describe(engine::ClassDef<T>& d);`;
+//    headers name JSON types through <nlohmann/json_fwd.hpp> only;
+//  - the .cpp includes "engine/Describe.h", defines Describe and ends with
+//    ENGINE_CLASS(T) (in T's namespace);
+//  - the folder's Types.cpp lists it (`r.add<T>()`); a scene naming a class
+//    missing there fails to load with "unknown component class".
 #include <cstdint>
 #include <string>
 
-#include "engine/Fields.h"
 #include "engine/Ref.h"
 #include "engine/Registry.h"
 #include "engine/Scheduler.h"

@@ -1,25 +1,16 @@
 #include "engine/Fields.h"
 
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace engine {
 
-void FieldTraits<Ref<Object>>::read(Ref<Object>& out, const nlohmann::json& v, LoadContext& ctx) {
-  if (v.is_null()) {
-    out.reset();
-    return;
-  }
-  if (!v.is_string()) detail::badValue(kind(), v);
-  Object* o = ctx.object(v.get<std::string>());
-  if (!o) throw FieldError("reference \"" + v.get<std::string>() + "\" does not resolve");
-  out.reset(o);
-}
-
-}  // namespace engine
-
-namespace engine::detail {
-
-Component* componentOn(Object* object, const ClassInfo& cls) { return object ? object->getComponent(cls) : nullptr; }
+namespace detail {
+namespace {
 
 std::string jsonKind(const nlohmann::json& v) {
   if (v.is_null()) return "null";
@@ -31,11 +22,15 @@ std::string jsonKind(const nlohmann::json& v) {
   return "an object";
 }
 
+}  // namespace
+
 void badValue(const std::string& want, const nlohmann::json& v) {
   std::string shown = v.dump();
   if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
   throw FieldError("bad value " + shown + " (" + jsonKind(v) + "), expected " + want);
 }
+
+namespace {
 
 float readFloat(const nlohmann::json& v) {
   if (!v.is_number()) badValue("float", v);
@@ -51,7 +46,136 @@ std::vector<float> readFloats(const nlohmann::json& v, size_t n, const char* wha
   return out;
 }
 
-void readBinding(Binding& out, const nlohmann::json& v, LoadContext& ctx) {
+}  // namespace
+
+int readEnum(const nlohmann::json& v, const std::vector<std::pair<std::string, int>>& names, const char* typeName) {
+  if (!v.is_string()) badValue("enumerator name", v);
+  const auto name = v.get<std::string>();
+  for (const auto& [n, value] : names)
+    if (n == name) return value;
+  throw FieldError("unknown enumerator \"" + name + "\" of " + typeName);
+}
+
+Component* readComponentRef(const nlohmann::json& v, LoadContext& ctx, const ClassInfo& cls) {
+  if (v.is_null()) return nullptr;
+  if (!v.is_string()) badValue("object path of a component", v);
+  const auto path = v.get<std::string>();
+  Object* o = ctx.object(path);
+  if (!o) throw FieldError("reference \"" + path + "\" does not resolve");
+  Component* c = o->getComponent(cls);
+  if (!c) throw FieldError("reference \"" + path + "\" has no " + cls.name);
+  return c;
+}
+
+void readList(const nlohmann::json& v, const std::function<void(size_t)>& resize,
+              const std::function<void(size_t, const nlohmann::json&)>& readItem) {
+  if (!v.is_array()) badValue("list", v);
+  resize(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    try {
+      readItem(i, v[i]);
+    } catch (const FieldError& e) {
+      throw FieldError("item " + std::to_string(i) + ": " + e.what());
+    }
+  }
+}
+
+void readObject(const nlohmann::json& v, const char* kind,
+                const std::function<bool(const std::string&, const nlohmann::json&)>& readField) {
+  if (!v.is_object()) badValue(kind, v);
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    bool found = false;
+    try {
+      found = readField(it.key(), it.value());
+    } catch (const FieldError& e) {
+      throw FieldError(it.key() + ": " + e.what());
+    }
+    if (!found) throw FieldError("unknown field \"" + it.key() + "\"");
+  }
+}
+
+}  // namespace detail
+
+using detail::badValue;
+using detail::readFloat;
+using detail::readFloats;
+using json = nlohmann::json;
+
+void FieldTraits<bool>::read(bool& out, const json& v, LoadContext&) {
+  if (!v.is_boolean()) badValue(kind(), v);
+  out = v.get<bool>();
+}
+
+void FieldTraits<int>::read(int& out, const json& v, LoadContext&) {
+  if (!v.is_number_integer()) badValue(kind(), v);
+  auto x = v.get<int64_t>();
+  if (x < INT32_MIN || x > INT32_MAX) throw FieldError("int out of range: " + v.dump());
+  out = static_cast<int>(x);
+}
+
+void FieldTraits<float>::read(float& out, const json& v, LoadContext&) { out = readFloat(v); }
+
+void FieldTraits<std::string>::read(std::string& out, const json& v, LoadContext&) {
+  if (!v.is_string()) badValue(kind(), v);
+  out = v.get<std::string>();
+}
+
+void FieldTraits<std::optional<std::string>>::read(std::optional<std::string>& out, const json& v, LoadContext&) {
+  if (v.is_null()) out.reset();
+  else if (v.is_string()) out = v.get<std::string>();
+  else badValue(kind(), v);
+}
+
+void FieldTraits<Vec2>::read(Vec2& out, const json& v, LoadContext&) {
+  auto f = readFloats(v, 2, kind());
+  out = Vec2(f[0], f[1]);
+}
+
+void FieldTraits<Vec3>::read(Vec3& out, const json& v, LoadContext&) {
+  auto f = readFloats(v, 3, kind());
+  out = Vec3(f[0], f[1], f[2]);
+}
+
+void FieldTraits<Quat>::read(Quat& out, const json& v, LoadContext&) {
+  auto f = readFloats(v, 3, kind());
+  out = eulerToQuat(Vec3(f[0], f[1], f[2]));
+}
+
+void FieldTraits<Color>::read(Color& out, const json& v, LoadContext&) {
+  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) badValue(kind(), v);
+  auto f = readFloats(v, v.size(), kind());
+  out = Color{f[0], f[1], f[2], f.size() == 4 ? f[3] : 1.0f};
+}
+
+void FieldTraits<Ref<Object>>::read(Ref<Object>& out, const json& v, LoadContext& ctx) {
+  if (v.is_null()) {
+    out.reset();
+    return;
+  }
+  if (!v.is_string()) badValue(kind(), v);
+  Object* o = ctx.object(v.get<std::string>());
+  if (!o) throw FieldError("reference \"" + v.get<std::string>() + "\" does not resolve");
+  out.reset(o);
+}
+
+void FieldTraits<const Template*>::read(const Template*& out, const json& v, LoadContext& ctx) {
+  if (v.is_null()) out = nullptr;
+  else if (v.is_string()) out = ctx.templ(v.get<std::string>());
+  else badValue(kind(), v);
+}
+
+#define ENGINE_ASSET_FIELD(Type, fn)                                         \
+  void FieldTraits<Type*>::read(Type*& out, const json& v, LoadContext& ctx) { \
+    if (v.is_null()) out = nullptr;                                          \
+    else if (v.is_string()) out = ctx.fn(v.get<std::string>());             \
+    else badValue(kind(), v);                                                \
+  }
+ENGINE_ASSET_FIELD(AudioClip, clip)
+ENGINE_ASSET_FIELD(Sprite, sprite)
+ENGINE_ASSET_FIELD(Material, material)
+#undef ENGINE_ASSET_FIELD
+
+void FieldTraits<Binding>::read(Binding& out, const json& v, LoadContext& ctx) {
   if (!v.is_object() || !v.contains("target") || !v["target"].is_string())
     throw FieldError("a binding needs {\"target\": path, \"method\": name} or {\"target\": path, \"show\": bool}");
   std::string path = v["target"].get<std::string>();
@@ -84,4 +208,4 @@ void readBinding(Binding& out, const nlohmann::json& v, LoadContext& ctx) {
   }
 }
 
-}  // namespace engine::detail
+}  // namespace engine

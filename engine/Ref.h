@@ -31,7 +31,9 @@ class Lifetime {
   std::shared_ptr<char> life_;
 };
 
+// The type's name without namespaces ("Probe"), and in full ("enginetest::Probe").
 std::string demangledName(const std::type_info& type);
+std::string qualifiedName(const std::type_info& type);
 
 template <class T>
 class Ref {

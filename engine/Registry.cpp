@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/Describe.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -96,7 +97,12 @@ Registry& Registry::instance() {
   return r;
 }
 
-void Registry::add(const ClassInfo& info) { classes_[info.name] = &info; }
+void Registry::add(const ClassInfo& info) {
+  auto [it, added] = classes_.emplace(info.name, &info);
+  if (!added && it->second != &info)
+    throw std::logic_error("two component classes are named \"" + info.name + "\": " + it->second->typeName + " and " +
+                           info.typeName);
+}
 
 const ClassInfo* Registry::find(const std::string& name) const {
   auto it = classes_.find(name);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Fields.h"
+#include "engine/Template.h"
 
 namespace engine {
 

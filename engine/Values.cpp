@@ -51,7 +51,7 @@ std::optional<int32_t> parseInt(std::string_view text) {
   if (text.empty()) return std::nullopt;
   std::string_view body = text;
   if (body.front() == '+') body.remove_prefix(1);
-  if (body.empty() || body.front() == '-' && text.front() == '+') return std::nullopt;
+  if (body.empty() || (body.front() == '-' && text.front() == '+')) return std::nullopt;
   int32_t value = 0;
   auto res = std::from_chars(body.data(), body.data() + body.size(), value);
   if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/PlainStore.h"
 #include "engine/SceneLoader.h"
+#include "engine/Template.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/services/CurlHttpProbe.h"
@@ -25,7 +26,7 @@ std::string defaultContentDir() { return QUORVET_CONTENT_DIR; }
 namespace {
 struct ModuleEntry {
   int order;
-  std::string name;
+  std::type_index type;
   ModuleFactory factory;
 };
 std::vector<ModuleEntry>& moduleRegistry() {
@@ -35,8 +36,10 @@ std::vector<ModuleEntry>& moduleRegistry() {
 thread_local World* currentWorld = nullptr;
 }  // namespace
 
-void registerModule(int order, std::string name, ModuleFactory factory) {
-  moduleRegistry().push_back({order, std::move(name), std::move(factory)});
+void registerModule(int order, std::type_index type, ModuleFactory factory) {
+  for (const auto& e : moduleRegistry())
+    if (e.type == type) return;
+  moduleRegistry().push_back({order, type, std::move(factory)});
 }
 
 World* World::current() { return currentWorld; }

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -33,7 +33,7 @@ class World;
 struct StagedScene;
 
 // Engine facilities that take part in the frame (physics, animation, audio,
-// input, ...). Registered once per process with ENGINE_MODULE; every world
+// input, ...). Registered at start by engine::registerTypes(); every world
 // makes one of each, in ascending order.
 class WorldModule {
  public:
@@ -51,7 +51,12 @@ class WorldModule {
 };
 
 using ModuleFactory = std::function<std::unique_ptr<WorldModule>(World&)>;
-void registerModule(int order, std::string name, ModuleFactory factory);
+// Registering the same module type again does nothing.
+void registerModule(int order, std::type_index type, ModuleFactory factory);
+template <class M>
+void registerModule(int order) {
+  registerModule(order, std::type_index(typeid(M)), [](World& w) { return std::make_unique<M>(w); });
+}
 
 // Progress of a background scene or template load.
 struct AsyncLoad {
@@ -73,8 +78,8 @@ struct WorldOptions {
   // Where scenes, templates and assets.json live.
   std::string contentDir = defaultContentDir();
   // The plain store; a memory store when empty and the data folder setting is "".
-  std::unique_ptr<PlainStore> store;
-  std::unique_ptr<Random> random;
+  std::unique_ptr<PlainStore> store{};
+  std::unique_ptr<Random> random{};
 };
 
 class World {
@@ -303,9 +308,3 @@ class SceneError : public std::runtime_error {
 };
 
 }  // namespace engine
-
-#define ENGINE_MODULE(T, ORDER)                                                                       \
-  static const bool engine_module_##T = [] {                                                          \
-    ::engine::registerModule(ORDER, #T, [](::engine::World& w) { return std::make_unique<T>(w); });    \
-    return true;                                                                                      \
-  }();

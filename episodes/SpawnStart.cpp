@@ -1,5 +1,6 @@
 #include "episodes/SpawnStart.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void SpawnStart::Start() { start(Spawn()); }
@@ -21,4 +22,4 @@ void SpawnStart::Describe(engine::ClassDef<SpawnStart>& d) {
       .field("five", &SpawnStart::five);
 }
 
-ENGINE_REGISTER(SpawnStart)
+ENGINE_CLASS(SpawnStart)

@@ -3,6 +3,7 @@
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Collider.h"
@@ -98,4 +99,4 @@ void Tut::Describe(engine::ClassDef<Tut>& d) {
       .method("K", &Tut::K);
 }
 
-ENGINE_REGISTER(Tut)
+ENGINE_CLASS(Tut)

@@ -1,3 +1,5 @@
 #include "episodes/Tutorial.h"
 
-ENGINE_REGISTER(Tutorial)
+#include "engine/Describe.h"
+
+ENGINE_CLASS(Tutorial)

@@ -1,6 +1,7 @@
 #include "episodes/TutorialPlayer.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
 #include "engine/input/LookController.h"
@@ -51,4 +52,4 @@ void TutorialPlayer::Describe(engine::ClassDef<TutorialPlayer>& d) {
       .method("Choose", &TutorialPlayer::Choose);
 }
 
-ENGINE_REGISTER(TutorialPlayer)
+ENGINE_CLASS(TutorialPlayer)

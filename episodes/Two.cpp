@@ -2,6 +2,7 @@
 
 #include "creatures/Prefs.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
@@ -205,4 +206,4 @@ void Two::Describe(engine::ClassDef<Two>& d) {
       .method("End", &Two::End);
 }
 
-ENGINE_REGISTER(Two)
+ENGINE_CLASS(Two)

@@ -1,6 +1,7 @@
 #include "frontend/AdPromptTrigger.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
@@ -31,4 +32,4 @@ void AdPromptTrigger::Describe(engine::ClassDef<AdPromptTrigger>& d) {
   d.method("RequestAd", &AdPromptTrigger::RequestAd);
 }
 
-ENGINE_REGISTER(AdPromptTrigger)
+ENGINE_CLASS(AdPromptTrigger)

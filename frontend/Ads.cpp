@@ -1,6 +1,7 @@
 #include "frontend/Ads.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
@@ -117,4 +118,4 @@ void Ads::Describe(engine::ClassDef<Ads>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(Ads)
+ENGINE_CLASS(Ads)

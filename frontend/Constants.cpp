@@ -1,5 +1,6 @@
 #include "frontend/Constants.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -33,4 +34,4 @@ void Constants::Describe(engine::ClassDef<Constants>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(Constants)
+ENGINE_CLASS(Constants)

@@ -1,5 +1,6 @@
 #include "frontend/Fade.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 
 void Fade::OnEnable() {
@@ -11,4 +12,4 @@ void Fade::Describe(engine::ClassDef<Fade>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(Fade)
+ENGINE_CLASS(Fade)

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/services/HttpProbe.h"
 #include "engine/services/RemoteConfig.h"
@@ -196,4 +197,4 @@ void Init::Describe(engine::ClassDef<Init>& d) {
       .method("T", &Init::T);
 }
 
-ENGINE_REGISTER(Init)
+ENGINE_CLASS(Init)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -79,4 +80,4 @@ void LoadingScreen::Describe(engine::ClassDef<LoadingScreen>& d) {
       .field("LoadPanel", &LoadingScreen::LoadPanel);
 }
 
-ENGINE_REGISTER(LoadingScreen)
+ENGINE_CLASS(LoadingScreen)

@@ -1,6 +1,7 @@
 #include "frontend/MenuLanguage.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "frontend/Labels.h"
 
@@ -59,4 +60,4 @@ void MenuLanguage::Describe(engine::ClassDef<MenuLanguage>& d) {
       .method("UpdateLanguage", &MenuLanguage::UpdateLanguage);
 }
 
-ENGINE_REGISTER(MenuLanguage)
+ENGINE_CLASS(MenuLanguage)

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "frontend/Ads.h"
 #include "frontend/LoadingScreen.h"
@@ -43,6 +44,8 @@ bool sameBits(const engine::Color& x, const engine::Color& y) {
 }  // namespace
 
 void MenuManager::Awake() {
+  // A pause or fast-forward of the scene before never carries into the menu.
+  world().setTimeScale(1);
   engine::Object& fade = blk->object();
   if (!fade.shown()) {
     fade.show();
@@ -279,4 +282,4 @@ void MenuManager::Describe(engine::ClassDef<MenuManager>& d) {
       .method("Loadit", &MenuManager::Loadit);
 }
 
-ENGINE_REGISTER(MenuManager)
+ENGINE_CLASS(MenuManager)

@@ -1,5 +1,6 @@
 #include "frontend/PausePanelTranslate.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "frontend/Labels.h"
 
@@ -50,4 +51,4 @@ void PausePanelTranslate::Describe(engine::ClassDef<PausePanelTranslate>& d) {
       .field("loadin", &PausePanelTranslate::loadin);
 }
 
-ENGINE_REGISTER(PausePanelTranslate)
+ENGINE_CLASS(PausePanelTranslate)

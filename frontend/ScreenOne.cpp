@@ -1,5 +1,6 @@
 #include "frontend/ScreenOne.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void ScreenOne::Awake() { oP = guyAnim->position(); }
@@ -28,4 +29,4 @@ void ScreenOne::Describe(engine::ClassDef<ScreenOne>& d) {
   d.field("guyAnim", &ScreenOne::guyAnim);
 }
 
-ENGINE_REGISTER(ScreenOne)
+ENGINE_CLASS(ScreenOne)

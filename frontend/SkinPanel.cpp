@@ -2,6 +2,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "frontend/Labels.h"
@@ -83,4 +84,4 @@ void SkinPanel::Describe(engine::ClassDef<SkinPanel>& d) {
       .method("EquipPerson", &SkinPanel::EquipPerson);
 }
 
-ENGINE_REGISTER(SkinPanel)
+ENGINE_CLASS(SkinPanel)

@@ -1,5 +1,6 @@
 #include "frontend/UIFaders.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 
 void UIFaders::Awake() {
@@ -48,4 +49,4 @@ void UIFaders::Describe(engine::ClassDef<UIFaders>& d) {
       .field("secs", &UIFaders::secs);
 }
 
-ENGINE_REGISTER(UIFaders)
+ENGINE_CLASS(UIFaders)

@@ -1,5 +1,6 @@
 #include "frontend/lol.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/Values.h"
 #include "engine/World.h"
@@ -43,4 +44,4 @@ void lol::Describe(engine::ClassDef<lol>& d) {
       .method("Adz", &lol::Adz);
 }
 
-ENGINE_REGISTER(lol)
+ENGINE_CLASS(lol)

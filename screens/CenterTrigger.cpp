@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "screens/ImageHolder.h"
@@ -113,4 +114,4 @@ void CenterTrigger::Describe(engine::ClassDef<CenterTrigger>& d) {
       .method("Checker", &CenterTrigger::Checker);
 }
 
-ENGINE_REGISTER(CenterTrigger)
+ENGINE_CLASS(CenterTrigger)

@@ -4,6 +4,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "screens/CreaturePictures.h"
 #include "world/Player_Story.h"
@@ -256,4 +257,4 @@ void ComputerHolder::Describe(engine::ClassDef<ComputerHolder>& d) {
       .method("D", &ComputerHolder::D);
 }
 
-ENGINE_REGISTER(ComputerHolder)
+ENGINE_CLASS(ComputerHolder)

@@ -1,5 +1,7 @@
 #include "screens/ImageHolder.h"
 
+#include "engine/Describe.h"
+
 
 void ImageHolder::Describe(engine::ClassDef<ImageHolder>& d) {
   d.field("sirroden", &ImageHolder::sirroden)
@@ -47,4 +49,4 @@ void ImageHolder::Describe(engine::ClassDef<ImageHolder>& d) {
       .field("_mat", &ImageHolder::_mat);
 }
 
-ENGINE_REGISTER(ImageHolder)
+ENGINE_CLASS(ImageHolder)

@@ -7,6 +7,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "screens/CreaturePictures.h"
@@ -155,4 +156,4 @@ void PanelSync::Describe(engine::ClassDef<PanelSync>& d) {
       .method("ChangeCurrentQVT", &PanelSync::ChangeCurrentQVT);
 }
 
-ENGINE_REGISTER(PanelSync)
+ENGINE_CLASS(PanelSync)

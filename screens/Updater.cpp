@@ -1,5 +1,6 @@
 #include "screens/Updater.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/UIHolder.h"
 
@@ -62,4 +63,4 @@ void Updater::Describe(engine::ClassDef<Updater>& d) {
       .method("Check", &Updater::Check);
 }
 
-ENGINE_REGISTER(Updater)
+ENGINE_CLASS(Updater)

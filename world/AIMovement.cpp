@@ -1,5 +1,6 @@
 #include "world/AIMovement.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Physics.h"
 
@@ -75,4 +76,4 @@ void AIMovement::Describe(engine::ClassDef<AIMovement>& d) {
   d.method("WalkCycle", &AIMovement::WalkCycle);
 }
 
-ENGINE_REGISTER(AIMovement)
+ENGINE_CLASS(AIMovement)

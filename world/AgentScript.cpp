@@ -1,6 +1,7 @@
 #include "world/AgentScript.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
@@ -101,4 +102,4 @@ void AgentScript::Describe(engine::ClassDef<AgentScript>& d) {
       .field("body", &AgentScript::body);
 }
 
-ENGINE_REGISTER(AgentScript)
+ENGINE_CLASS(AgentScript)

@@ -1,5 +1,7 @@
 #include "world/AudioBattle.h"
 
+#include "engine/Describe.h"
+
 
 void AudioBattle::Describe(engine::ClassDef<AudioBattle>& d) {
   d.field("BattleMusic1", &AudioBattle::BattleMusic1)
@@ -20,4 +22,4 @@ void AudioBattle::Describe(engine::ClassDef<AudioBattle>& d) {
       .field("voices", &AudioBattle::voices);
 }
 
-ENGINE_REGISTER(AudioBattle)
+ENGINE_CLASS(AudioBattle)

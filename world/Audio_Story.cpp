@@ -1,5 +1,6 @@
 #include "world/Audio_Story.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void Audio_Story::Awake() { world().keep(&object()); }
@@ -32,4 +33,4 @@ void Audio_Story::Describe(engine::ClassDef<Audio_Story>& d) {
       .field("voices", &Audio_Story::voices);
 }
 
-ENGINE_REGISTER(Audio_Story)
+ENGINE_CLASS(Audio_Story)

@@ -1,5 +1,7 @@
 #include "world/BallController.h"
 
+#include "engine/Describe.h"
+
 void BallController::ChangeBall(const std::string& t) {
   engine::Material* material = nullptr;
   engine::Color colour;
@@ -28,4 +30,4 @@ void BallController::Describe(engine::ClassDef<BallController>& d) {
   d.method("ChangeBall", &BallController::ChangeBall);
 }
 
-ENGINE_REGISTER(BallController)
+ENGINE_CLASS(BallController)

@@ -1,5 +1,6 @@
 #include "world/CanvasHolder.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
@@ -62,4 +63,4 @@ void CanvasHolder::Describe(engine::ClassDef<CanvasHolder>& d) {
       .method("UseRepel", &CanvasHolder::UseRepel);
 }
 
-ENGINE_REGISTER(CanvasHolder)
+ENGINE_CLASS(CanvasHolder)

@@ -1,5 +1,6 @@
 #include "world/CaveTrigger.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Arrival.h"
 #include "world/Player_Story.h"
@@ -38,4 +39,4 @@ void CaveTrigger::Describe(engine::ClassDef<CaveTrigger>& d) {
   d.field("GoToSpot", &CaveTrigger::GoToSpot);
 }
 
-ENGINE_REGISTER(CaveTrigger)
+ENGINE_CLASS(CaveTrigger)

@@ -1,5 +1,6 @@
 #include "world/CollisionDestroy.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collision.h"
 
@@ -20,4 +21,4 @@ void CollisionDestroy::Describe(engine::ClassDef<CollisionDestroy>& d) {
       .field("msg", &CollisionDestroy::msg);
 }
 
-ENGINE_REGISTER(CollisionDestroy)
+ENGINE_CLASS(CollisionDestroy)

@@ -1,6 +1,7 @@
 #include "world/DebrisChecker.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Manager.h"
@@ -29,4 +30,4 @@ void DebrisChecker::Describe(engine::ClassDef<DebrisChecker>& d) {
   d.method("V", &DebrisChecker::V);
 }
 
-ENGINE_REGISTER(DebrisChecker)
+ENGINE_CLASS(DebrisChecker)

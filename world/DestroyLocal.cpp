@@ -1,5 +1,6 @@
 #include "world/DestroyLocal.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void DestroyLocal::Start() {
@@ -15,4 +16,4 @@ void DestroyLocal::Describe(engine::ClassDef<DestroyLocal>& d) {
   d.field("seconds", &DestroyLocal::seconds);
 }
 
-ENGINE_REGISTER(DestroyLocal)
+ENGINE_CLASS(DestroyLocal)

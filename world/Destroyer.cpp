@@ -1,5 +1,6 @@
 #include "world/Destroyer.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collision.h"
 #include "frontend/Ads.h"
@@ -19,4 +20,4 @@ void Destroyer::Describe(engine::ClassDef<Destroyer>& d) {
   d.field("scene", &Destroyer::scene);
 }
 
-ENGINE_REGISTER(Destroyer)
+ENGINE_CLASS(Destroyer)

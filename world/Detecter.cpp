@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void Detecter::OnCollisionEnter(engine::Collision& collision) {
@@ -18,4 +19,4 @@ void Detecter::Describe(engine::ClassDef<Detecter>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(Detecter)
+ENGINE_CLASS(Detecter)

@@ -1,6 +1,7 @@
 #include "world/EndScene.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "frontend/LoadingScreen.h"
 #include "world/Arrival.h"
@@ -65,4 +66,4 @@ void EndScene::Describe(engine::ClassDef<EndScene>& d) {
       .field("LoadGO", &EndScene::LoadGO);
 }
 
-ENGINE_REGISTER(EndScene)
+ENGINE_CLASS(EndScene)

@@ -1,5 +1,6 @@
 #include "world/ExplodeForce.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -13,4 +14,4 @@ void ExplodeForce::Describe(engine::ClassDef<ExplodeForce>& d) {
       .field("power", &ExplodeForce::power);
 }
 
-ENGINE_REGISTER(ExplodeForce)
+ENGINE_CLASS(ExplodeForce)

@@ -1,5 +1,6 @@
 #include "world/FPS.h"
 
+#include "engine/Describe.h"
 #include "engine/Values.h"
 #include "engine/World.h"
 
@@ -12,4 +13,4 @@ void FPS::Describe(engine::ClassDef<FPS>& d) {
   d.field("t", &FPS::t);
 }
 
-ENGINE_REGISTER(FPS)
+ENGINE_CLASS(FPS)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 
@@ -80,4 +81,4 @@ void FPSControllerNEW::Describe(engine::ClassDef<FPSControllerNEW>& d) {
       .method("Jump", &FPSControllerNEW::Jump);
 }
 
-ENGINE_REGISTER(FPSControllerNEW)
+ENGINE_CLASS(FPSControllerNEW)

@@ -1,5 +1,6 @@
 #include "world/FadeIce.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
@@ -30,4 +31,4 @@ void FadeIce::Describe(engine::ClassDef<FadeIce>& d) {
       .field("fadeColor", &FadeIce::fadeColor);
 }
 
-ENGINE_REGISTER(FadeIce)
+ENGINE_CLASS(FadeIce)

@@ -1,5 +1,7 @@
 #include "world/FeedTextDestroy.h"
 
+#include "engine/Describe.h"
+
 void FeedTextDestroy::Start() {
   start(Wait());
 }
@@ -13,4 +15,4 @@ void FeedTextDestroy::Describe(engine::ClassDef<FeedTextDestroy>& d) {
       .field("dif", &FeedTextDestroy::dif);
 }
 
-ENGINE_REGISTER(FeedTextDestroy)
+ENGINE_CLASS(FeedTextDestroy)

@@ -1,5 +1,6 @@
 #include "world/FireworkAssembly.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace {
@@ -48,4 +49,4 @@ void FireworkAssembly::Describe(engine::ClassDef<FireworkAssembly>& d) {
   d.field("a", &FireworkAssembly::a);
 }
 
-ENGINE_REGISTER(FireworkAssembly)
+ENGINE_CLASS(FireworkAssembly)

@@ -1,5 +1,6 @@
 #include "world/FirstPersonController.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -80,4 +81,4 @@ void FirstPersonController::Describe(engine::ClassDef<FirstPersonController>& d)
       .method("PlayerJump", &FirstPersonController::PlayerJump);
 }
 
-ENGINE_REGISTER(FirstPersonController)
+ENGINE_CLASS(FirstPersonController)

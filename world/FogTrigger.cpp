@@ -1,5 +1,6 @@
 #include "world/FogTrigger.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 
@@ -20,4 +21,4 @@ void FogTrigger::Describe(engine::ClassDef<FogTrigger>& d) {
       .field("density", &FogTrigger::density);
 }
 
-ENGINE_REGISTER(FogTrigger)
+ENGINE_CLASS(FogTrigger)

@@ -1,5 +1,6 @@
 #include "world/Fwd.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -26,4 +27,4 @@ void Fwd::Describe(engine::ClassDef<Fwd>& d) {
       .field("speed", &Fwd::speed);
 }
 
-ENGINE_REGISTER(Fwd)
+ENGINE_CLASS(Fwd)

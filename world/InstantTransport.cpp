@@ -1,5 +1,6 @@
 #include "world/InstantTransport.h"
 
+#include "engine/Describe.h"
 #include "world/Arrival.h"
 
 void InstantTransport::OnTriggerEnter(engine::Collider& other) {
@@ -10,4 +11,4 @@ void InstantTransport::Describe(engine::ClassDef<InstantTransport>& d) {
   d.field("spot", &InstantTransport::spot);
 }
 
-ENGINE_REGISTER(InstantTransport)
+ENGINE_CLASS(InstantTransport)

@@ -1,5 +1,6 @@
 #include "world/JustDowner.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void JustDowner::P() {
@@ -24,4 +25,4 @@ void JustDowner::Describe(engine::ClassDef<JustDowner>& d) {
   d.method("P", &JustDowner::P);
 }
 
-ENGINE_REGISTER(JustDowner)
+ENGINE_CLASS(JustDowner)

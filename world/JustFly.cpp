@@ -1,5 +1,6 @@
 #include "world/JustFly.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
 
@@ -12,4 +13,4 @@ void JustFly::Describe(engine::ClassDef<JustFly>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(JustFly)
+ENGINE_CLASS(JustFly)

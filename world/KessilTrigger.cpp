@@ -1,5 +1,6 @@
 #include "world/KessilTrigger.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 
@@ -18,4 +19,4 @@ void KessilTrigger::Describe(engine::ClassDef<KessilTrigger>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(KessilTrigger)
+ENGINE_CLASS(KessilTrigger)

@@ -1,5 +1,6 @@
 #include "world/Look.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 engine::Ref<engine::Object> Look::targetOrPlayer(const engine::Ref<engine::Object>& target,
@@ -25,4 +26,4 @@ void Look::Describe(engine::ClassDef<Look>& d) {
   d.field("target", &Look::target);
 }
 
-ENGINE_REGISTER(Look)
+ENGINE_CLASS(Look)

@@ -1,5 +1,6 @@
 #include "world/LookPlayer.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void LookPlayer::Start() {
@@ -23,4 +24,4 @@ void LookPlayer::Describe(engine::ClassDef<LookPlayer>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(LookPlayer)
+ENGINE_CLASS(LookPlayer)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Look.h"
 
@@ -23,4 +24,4 @@ void LookZade::Describe(engine::ClassDef<LookZade>& d) {
   d.field("target", &LookZade::target);
 }
 
-ENGINE_REGISTER(LookZade)
+ENGINE_CLASS(LookZade)

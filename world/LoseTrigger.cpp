@@ -1,6 +1,7 @@
 #include "world/LoseTrigger.h"
 
 #include "battle/Trainer.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Audio_Story.h"
@@ -34,4 +35,4 @@ void LoseTrigger::Describe(engine::ClassDef<LoseTrigger>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(LoseTrigger)
+ENGINE_CLASS(LoseTrigger)

@@ -7,6 +7,7 @@
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/input/Joystick.h"
 #include "screens/PanelSync.h"
@@ -217,4 +218,4 @@ void Manager::Describe(engine::ClassDef<Manager>& d) {
       .method("Ads", &Manager::Ads);
 }
 
-ENGINE_REGISTER(Manager)
+ENGINE_CLASS(Manager)

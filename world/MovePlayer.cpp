@@ -1,5 +1,6 @@
 #include "world/MovePlayer.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "world/Arrival.h"
@@ -56,4 +57,4 @@ void MovePlayer::Describe(engine::ClassDef<MovePlayer>& d) {
       .field("ReturnDestination", &MovePlayer::ReturnDestination);
 }
 
-ENGINE_REGISTER(MovePlayer)
+ENGINE_CLASS(MovePlayer)

@@ -1,6 +1,7 @@
 #include "world/NewGameParty.h"
 
 #include "creatures/EncryptedPrefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void NewGameParty::Awake() {
@@ -11,4 +12,4 @@ void NewGameParty::Awake() {
 
 void NewGameParty::Describe(engine::ClassDef<NewGameParty>& d) { d.field("starter", &NewGameParty::starter); }
 
-ENGINE_REGISTER(NewGameParty)
+ENGINE_CLASS(NewGameParty)

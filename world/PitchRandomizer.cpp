@@ -1,5 +1,6 @@
 #include "world/PitchRandomizer.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void PitchRandomizer::Awake() {
@@ -15,4 +16,4 @@ void PitchRandomizer::Describe(engine::ClassDef<PitchRandomizer>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(PitchRandomizer)
+ENGINE_CLASS(PitchRandomizer)

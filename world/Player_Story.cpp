@@ -14,6 +14,7 @@
 #include "creatures/Prefs.h"
 #include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -529,4 +530,4 @@ void Player_Story::Describe(engine::ClassDef<Player_Story>& d) {
       .method("ThrowBall", &Player_Story::ThrowBall);
 }
 
-ENGINE_REGISTER(Player_Story)
+ENGINE_CLASS(Player_Story)

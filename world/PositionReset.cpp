@@ -1,5 +1,6 @@
 #include "world/PositionReset.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Arrival.h"
 #include "world/Manager.h"
@@ -19,4 +20,4 @@ void PositionReset::Describe(engine::ClassDef<PositionReset>& d) {
       .field("option", &PositionReset::option);
 }
 
-ENGINE_REGISTER(PositionReset)
+ENGINE_CLASS(PositionReset)

@@ -1,5 +1,6 @@
 #include "world/Rot.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -11,4 +12,4 @@ void Rot::Describe(engine::ClassDef<Rot>& d) {
   (void)d;
 }
 
-ENGINE_REGISTER(Rot)
+ENGINE_CLASS(Rot)

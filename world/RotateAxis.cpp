@@ -1,5 +1,6 @@
 #include "world/RotateAxis.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -30,4 +31,4 @@ void RotateAxis::Describe(engine::ClassDef<RotateAxis>& d) {
       .field("speed", &RotateAxis::speed);
 }
 
-ENGINE_REGISTER(RotateAxis)
+ENGINE_CLASS(RotateAxis)

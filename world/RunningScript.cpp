@@ -1,5 +1,6 @@
 #include "world/RunningScript.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void RunningScript::Start() {
@@ -26,4 +27,4 @@ void RunningScript::Describe(engine::ClassDef<RunningScript>& d) {
       .field("Turn", &RunningScript::Turn);
 }
 
-ENGINE_REGISTER(RunningScript)
+ENGINE_CLASS(RunningScript)

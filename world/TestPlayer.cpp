@@ -1,6 +1,7 @@
 #include "world/TestPlayer.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Physics.h"
 #include "world/JoystickWalk.h"
@@ -107,4 +108,4 @@ void TestPlayer::Describe(engine::ClassDef<TestPlayer>& d) {
       .method("Buy", &TestPlayer::Buy);
 }
 
-ENGINE_REGISTER(TestPlayer)
+ENGINE_CLASS(TestPlayer)

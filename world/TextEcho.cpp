@@ -1,5 +1,6 @@
 #include "world/TextEcho.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void TextEcho::Update() {
@@ -16,4 +17,4 @@ void TextEcho::Describe(engine::ClassDef<TextEcho>& d) {
   d.field("text", &TextEcho::text).field("prefix", &TextEcho::prefix);
 }
 
-ENGINE_REGISTER(TextEcho)
+ENGINE_CLASS(TextEcho)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Manager.h"
@@ -111,4 +112,4 @@ void TownMusic::Describe(engine::ClassDef<TownMusic>& d) {
   d.field("Place", &TownMusic::Place);
 }
 
-ENGINE_REGISTER(TownMusic)
+ENGINE_CLASS(TownMusic)

@@ -1,6 +1,7 @@
 #include "world/Transport.h"
 
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 
 void Transport::Awake() {
   s = Prefs::GetString("Spot");
@@ -14,4 +15,4 @@ void Transport::Describe(engine::ClassDef<Transport>& d) {
       .field("ReturnDestination", &Transport::ReturnDestination);
 }
 
-ENGINE_REGISTER(Transport)
+ENGINE_CLASS(Transport)

@@ -1,5 +1,6 @@
 #include "world/TriggerMessage.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Manager.h"
@@ -30,4 +31,4 @@ void TriggerMessage::Describe(engine::ClassDef<TriggerMessage>& d) {
       .field("NoExitMSG", &TriggerMessage::NoExitMSG);
 }
 
-ENGINE_REGISTER(TriggerMessage)
+ENGINE_CLASS(TriggerMessage)

@@ -1,5 +1,6 @@
 #include "world/TriggerObjec.h"
 
+#include "engine/Describe.h"
 #include "engine/physics/Collider.h"
 
 void TriggerObjec::Update() {
@@ -19,4 +20,4 @@ void TriggerObjec::Describe(engine::ClassDef<TriggerObjec>& d) {
   d.field("GOToSetFalse", &TriggerObjec::GOToSetFalse);
 }
 
-ENGINE_REGISTER(TriggerObjec)
+ENGINE_CLASS(TriggerObjec)

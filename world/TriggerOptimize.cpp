@@ -1,5 +1,6 @@
 #include "world/TriggerOptimize.h"
 
+#include "engine/Describe.h"
 #include "engine/physics/Collider.h"
 
 void TriggerOptimize::Start() { start(Postpone()); }
@@ -31,4 +32,4 @@ void TriggerOptimize::Describe(engine::ClassDef<TriggerOptimize>& d) {
       .field("GO", &TriggerOptimize::GO);
 }
 
-ENGINE_REGISTER(TriggerOptimize)
+ENGINE_CLASS(TriggerOptimize)

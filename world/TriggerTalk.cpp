@@ -1,5 +1,6 @@
 #include "world/TriggerTalk.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "world/UIHolder.h"
@@ -33,4 +34,4 @@ void TriggerTalk::Describe(engine::ClassDef<TriggerTalk>& d) {
       .field("t", &TriggerTalk::t);
 }
 
-ENGINE_REGISTER(TriggerTalk)
+ENGINE_CLASS(TriggerTalk)

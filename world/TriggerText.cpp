@@ -1,5 +1,6 @@
 #include "world/TriggerText.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 
@@ -38,4 +39,4 @@ void TriggerText::Describe(engine::ClassDef<TriggerText>& d) {
       .field("Msg", &TriggerText::Msg);
 }
 
-ENGINE_REGISTER(TriggerText)
+ENGINE_CLASS(TriggerText)

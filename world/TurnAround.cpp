@@ -1,5 +1,6 @@
 #include "world/TurnAround.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 void TurnAround::OnEnable() {
@@ -28,4 +29,4 @@ void TurnAround::Describe(engine::ClassDef<TurnAround>& d) {
   d.method("Turn", &TurnAround::Turn);
 }
 
-ENGINE_REGISTER(TurnAround)
+ENGINE_CLASS(TurnAround)

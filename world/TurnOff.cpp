@@ -1,5 +1,6 @@
 #include "world/TurnOff.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 
 void TurnOff::OnEnable() {
@@ -16,4 +17,4 @@ void TurnOff::Describe(engine::ClassDef<TurnOff>& d) {
       .field("CurrentScene", &TurnOff::CurrentScene);
 }
 
-ENGINE_REGISTER(TurnOff)
+ENGINE_CLASS(TurnOff)

@@ -1,5 +1,7 @@
 #include "world/TurnOffOn.h"
 
+#include "engine/Describe.h"
+
 void TurnOffOn::Start() {
   start(Swap());
 }
@@ -16,4 +18,4 @@ void TurnOffOn::Describe(engine::ClassDef<TurnOffOn>& d) {
       .field("TurnOff", &TurnOffOn::TurnOff);
 }
 
-ENGINE_REGISTER(TurnOffOn)
+ENGINE_CLASS(TurnOffOn)

@@ -1,5 +1,6 @@
 #include "world/UIHolder.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/Player_Story.h"
 
@@ -121,4 +122,4 @@ void UIHolder::Describe(engine::ClassDef<UIHolder>& d) {
       .method("UpdateMarketScreen", &UIHolder::UpdateMarketScreen);
 }
 
-ENGINE_REGISTER(UIHolder)
+ENGINE_CLASS(UIHolder)

@@ -1,5 +1,6 @@
 #include "world/VashtorMove.h"
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -33,4 +34,4 @@ void VashtorMove::Describe(engine::ClassDef<VashtorMove>& d) {
       .method("XXXV", &VashtorMove::XXXV);
 }
 
-ENGINE_REGISTER(VashtorMove)
+ENGINE_CLASS(VashtorMove)

@@ -1,5 +1,7 @@
 #include "world/WaitTurnOn.h"
 
+#include "engine/Describe.h"
+
 void WaitTurnOn::Start() {
   start(TurnOnLater());
 }
@@ -15,4 +17,4 @@ void WaitTurnOn::Describe(engine::ClassDef<WaitTurnOn>& d) {
       .field("GOs", &WaitTurnOn::GOs);
 }
 
-ENGINE_REGISTER(WaitTurnOn)
+ENGINE_CLASS(WaitTurnOn)

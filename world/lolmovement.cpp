@@ -1,5 +1,6 @@
 #include "world/lolmovement.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/JoystickWalk.h"
 
@@ -14,4 +15,4 @@ void lolmovement::Describe(engine::ClassDef<lolmovement>& d) {
   d.field("Speed", &lolmovement::Speed);
 }
 
-ENGINE_REGISTER(lolmovement)
+ENGINE_CLASS(lolmovement)

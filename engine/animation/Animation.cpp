@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationModule.h"
 
@@ -33,6 +34,6 @@ void Animation::advance(int64_t ticks) {
   else playing_ = false;
 }
 
-ENGINE_REGISTER(Animation)
+ENGINE_CLASS(Animation)
 
 }  // namespace engine

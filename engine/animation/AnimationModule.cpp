@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Object.h"
 #include "engine/SceneLoader.h"
 #include "engine/animation/Animation.h"
@@ -53,7 +55,5 @@ void AnimationModule::onLateFrame(World& world, float) {
   animators_.erase(std::remove_if(animators_.begin(), animators_.end(), unset), animators_.end());
   clips_.erase(std::remove_if(clips_.begin(), clips_.end(), unset), clips_.end());
 }
-
-ENGINE_MODULE(AnimationModule, 710)
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/animation/AnimationModule.h"
@@ -125,6 +126,6 @@ Animator* playOnNearestAnimator(Object* object, const std::string& state, bool f
   return a;
 }
 
-ENGINE_REGISTER(Animator)
+ENGINE_CLASS(Animator)
 
 }  // namespace engine

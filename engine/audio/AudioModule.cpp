@@ -26,6 +26,4 @@ void AudioModule::onLateFrame(World& world, float) {
                  sources_.end());
 }
 
-ENGINE_MODULE(AudioModule, 720)
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/audio/AudioModule.h"
@@ -86,6 +87,6 @@ void AudioSource::advance(int64_t ticks) {
   else stop();
 }
 
-ENGINE_REGISTER(AudioSource)
+ENGINE_CLASS(AudioSource)
 
 }  // namespace engine

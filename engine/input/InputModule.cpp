@@ -72,6 +72,4 @@ void InputModule::onInput(World&) {
   }
 }
 
-ENGINE_MODULE(InputModule, 300)
-
 }  // namespace engine

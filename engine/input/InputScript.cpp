@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Key.h"

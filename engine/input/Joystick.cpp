@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ void Joystick::reset() {
   if (Object* k = knob.get()) k->setAnchoredPosition(Vec2(0, 0));
 }
 
-ENGINE_REGISTER(Joystick)
+void Joystick::Describe(ClassDef<Joystick>& d) {
+  d.field("joystickName", &Joystick::joystickName).field("knob", &Joystick::knob).field("base", &Joystick::base);
+  d.field("handleRange", &Joystick::handleRange);
+  d.method("Reset", &Joystick::reset);
+}
+
+ENGINE_CLASS(Joystick)
 
 }  // namespace engine

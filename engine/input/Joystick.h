@@ -11,11 +11,7 @@ namespace engine {
 class Joystick : public Component {
   ENGINE_COMPONENT(Joystick)
  public:
-  static void Describe(ClassDef<Joystick>& d) {
-    d.field("joystickName", &Joystick::joystickName).field("knob", &Joystick::knob).field("base", &Joystick::base);
-    d.field("handleRange", &Joystick::handleRange);
-    d.method("Reset", &Joystick::reset);
-  }
+  static void Describe(ClassDef<Joystick>& d);
 
   // The name the game reads it by.
   std::string joystickName = "Movement";

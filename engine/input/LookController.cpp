@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
@@ -41,6 +42,10 @@ void LookController::Update() {
   }
 }
 
-ENGINE_REGISTER(LookController)
+void LookController::Describe(ClassDef<LookController>& d) {
+  d.field("rotationSpeed", &LookController::rotationSpeed).field("camera", &LookController::camera);
+}
+
+ENGINE_CLASS(LookController)
 
 }  // namespace engine

@@ -9,9 +9,7 @@ namespace engine {
 class LookController : public Component {
   ENGINE_COMPONENT(LookController)
  public:
-  static void Describe(ClassDef<LookController>& d) {
-    d.field("rotationSpeed", &LookController::rotationSpeed).field("camera", &LookController::camera);
-  }
+  static void Describe(ClassDef<LookController>& d);
 
   static constexpr float kPitchLimit = 80.0f;
 

@@ -8,7 +8,7 @@ class BoxCollider : public Collider {
  public:
   Vec3 size{1, 1, 1};
   ColliderShape shape() const override;
-  static void Describe(ClassDef<BoxCollider>& d) { d.field("size", &BoxCollider::size); }
+  static void Describe(ClassDef<BoxCollider>& d);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/Describe.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsModule.h"
@@ -23,6 +24,6 @@ ColliderShape CharacterController::shape() const {
 
 int CharacterController::move(const Vec3& motion) { return world().module<PhysicsModule>().moveController(*this, motion); }
 
-ENGINE_REGISTER(CharacterController)
+ENGINE_CLASS(CharacterController)
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/Describe.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -50,9 +51,19 @@ ColliderShape CapsuleCollider::shape() const {
   return s;
 }
 
-ENGINE_REGISTER(Collider)
-ENGINE_REGISTER(BoxCollider)
-ENGINE_REGISTER(SphereCollider)
-ENGINE_REGISTER(CapsuleCollider)
+ENGINE_CLASS(Collider)
+
+void BoxCollider::Describe(ClassDef<BoxCollider>& d) {
+  d.field("size", &BoxCollider::size);
+}
+
+ENGINE_CLASS(BoxCollider)
+
+void SphereCollider::Describe(ClassDef<SphereCollider>& d) {
+  d.field("radius", &SphereCollider::radius);
+}
+
+ENGINE_CLASS(SphereCollider)
+ENGINE_CLASS(CapsuleCollider)
 
 }  // namespace engine

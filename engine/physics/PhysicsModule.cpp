@@ -823,6 +823,4 @@ int PhysicsModule::moveController(CharacterController& cc, const Vec3& motion) {
 }
 void PhysicsModule::sync() { impl_->sync(); }
 
-ENGINE_MODULE(PhysicsModule, 40)
-
 }  // namespace engine

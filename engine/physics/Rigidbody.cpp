@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/Describe.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -63,6 +64,6 @@ void Rigidbody::addExplosionForce(float force, const Vec3& centre, float radius,
   addForce(dir / len * (force * falloff), mode);
 }
 
-ENGINE_REGISTER(Rigidbody)
+ENGINE_CLASS(Rigidbody)
 
 }  // namespace engine

@@ -8,7 +8,7 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;
   ColliderShape shape() const override;
-  static void Describe(ClassDef<SphereCollider>& d) { d.field("radius", &SphereCollider::radius); }
+  static void Describe(ClassDef<SphereCollider>& d);
 };
 
 }  // namespace engine

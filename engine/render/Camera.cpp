@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -38,6 +39,10 @@ Camera::Ray Camera::ScreenPointToRay(const Vec2& point) const {
   return {object().position(), glm::normalize(object().transformDirection(local))};
 }
 
-ENGINE_REGISTER(Camera)
+void Camera::Describe(ClassDef<Camera>& d) {
+  d.field("fieldOfView", &Camera::fieldOfView_);
+}
+
+ENGINE_CLASS(Camera)
 
 }  // namespace engine

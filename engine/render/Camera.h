@@ -11,7 +11,7 @@ namespace engine {
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
  public:
-  static void Describe(ClassDef<Camera>& d) { d.field("fieldOfView", &Camera::fieldOfView_); }
+  static void Describe(ClassDef<Camera>& d);
 
   static constexpr const char* kMainTag = "MainCamera";
   // nullptr when no camera qualifies.

@@ -1,5 +1,11 @@
 #include "engine/render/Light.h"
 
+#include "engine/Describe.h"
+
 namespace engine {
-ENGINE_REGISTER(Light)
+void Light::Describe(ClassDef<Light>& d) {
+  d.field("color", &Light::color).field("intensity", &Light::intensity);
+}
+
+ENGINE_CLASS(Light)
 }  // namespace engine

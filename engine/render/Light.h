@@ -8,9 +8,7 @@ namespace engine {
 class Light : public Component {
   ENGINE_COMPONENT(Light)
  public:
-  static void Describe(ClassDef<Light>& d) {
-    d.field("color", &Light::color).field("intensity", &Light::intensity);
-  }
+  static void Describe(ClassDef<Light>& d);
   Color color = Color::white();
   float intensity = 1.0f;
 };

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -32,6 +33,12 @@ void NavMeshAgent::Update() {
   if (updateRotation && glm::length(flat) > 1e-6f) object().setRotation(lookRotation(flat));
 }
 
-ENGINE_REGISTER(NavMeshAgent)
+void NavMeshAgent::Describe(ClassDef<NavMeshAgent>& d) {
+  d.field("speed", &NavMeshAgent::speed).field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+  d.field("updateRotation", &NavMeshAgent::updateRotation).field("isStopped", &NavMeshAgent::isStopped);
+  d.method("Stop", &NavMeshAgent::stop).method("Resume", &NavMeshAgent::resume);
+}
+
+ENGINE_CLASS(NavMeshAgent)
 
 }  // namespace engine

@@ -10,11 +10,7 @@ namespace engine {
 class NavMeshAgent : public Component {
   ENGINE_COMPONENT(NavMeshAgent)
  public:
-  static void Describe(ClassDef<NavMeshAgent>& d) {
-    d.field("speed", &NavMeshAgent::speed).field("stoppingDistance", &NavMeshAgent::stoppingDistance);
-    d.field("updateRotation", &NavMeshAgent::updateRotation).field("isStopped", &NavMeshAgent::isStopped);
-    d.method("Stop", &NavMeshAgent::stop).method("Resume", &NavMeshAgent::resume);
-  }
+  static void Describe(ClassDef<NavMeshAgent>& d);
 
   float speed = 3.5f;
   float stoppingDistance = 0.0f;

@@ -6,6 +6,4 @@ void RenderModule::shakeOnce(float magnitude, float roughness, float fadeIn, flo
   shakes_.push_back({world_.frameCount(), world_.time(), magnitude, roughness, fadeIn, fadeOut});
 }
 
-ENGINE_MODULE(RenderModule, 730)
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -12,8 +13,12 @@ Material* Renderer::material() {
   return material_;
 }
 
-ENGINE_REGISTER(Renderer)
-ENGINE_REGISTER(MeshRenderer)
-ENGINE_REGISTER(SkinnedMeshRenderer)
+void Renderer::Describe(ClassDef<Renderer>& d) {
+  d.field("sharedMaterial", &Renderer::material_).field("mesh", &Renderer::mesh).field("size", &Renderer::size);
+}
+
+ENGINE_CLASS(Renderer)
+ENGINE_CLASS(MeshRenderer)
+ENGINE_CLASS(SkinnedMeshRenderer)
 
 }  // namespace engine

@@ -17,9 +17,7 @@ enum class Mesh { Box, Sphere, Capsule, Cylinder, Plane };
 class Renderer : public Component {
   ENGINE_COMPONENT(Renderer)
  public:
-  static void Describe(ClassDef<Renderer>& d) {
-    d.field("sharedMaterial", &Renderer::material_).field("mesh", &Renderer::mesh).field("size", &Renderer::size);
-  }
+  static void Describe(ClassDef<Renderer>& d);
 
   Mesh mesh = Mesh::Box;
   Vec3 size{1, 1, 1};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -51,28 +53,22 @@ void Graphic::advanceFades(float dt, int64_t frame) {
   if (tintFade_.active && tintFade_.startedFrame != frame) step(tintFade_, dt, false);
 }
 
-ENGINE_REGISTER(Graphic)
+void Graphic::Describe(ClassDef<Graphic>& d) {
+  d.field("color", &Graphic::color);
+}
 
-namespace {
-// Carries every graphic's cross-fades in step 7, before animators and audio,
-// shown or not.
-class UiModule : public WorldModule {
- public:
-  explicit UiModule(World&) {}
-  void onLateFrame(World& w, float dt) override {
-    auto& items = w.classState<FadingGraphics>().items;
-    std::vector<Ref<Graphic>> now;
-    now.swap(items);
-    for (auto& r : now) {
-      Graphic* g = r.get();
-      if (!g) continue;
-      g->advanceFades(dt, w.frameCount());
-      if (g->fading()) g->track();
-    }
+ENGINE_CLASS(Graphic)
+
+void UiModule::onLateFrame(World& w, float dt) {
+  auto& items = w.classState<FadingGraphics>().items;
+  std::vector<Ref<Graphic>> now;
+  now.swap(items);
+  for (auto& r : now) {
+    Graphic* g = r.get();
+    if (!g) continue;
+    g->advanceFades(dt, w.frameCount());
+    if (g->fading()) g->track();
   }
-};
-}  // namespace
-
-ENGINE_MODULE(UiModule, -100)
+}
 
 }  // namespace engine

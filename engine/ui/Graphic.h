@@ -43,7 +43,7 @@ class Graphic : public Component {
   void advanceFades(float dt, int64_t frame);
   void track();
 
-  static void Describe(ClassDef<Graphic>& d) { d.field("color", &Graphic::color); }
+  static void Describe(ClassDef<Graphic>& d);
 
  private:
   void step(CrossFade& f, float dt, bool alphaOnly);

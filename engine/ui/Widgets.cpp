@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -88,11 +89,20 @@ float Canvas::scaleFor(const Vec2& window) const {
 
 Vec2 Canvas::sizeFor(const Vec2& window) const { return window / scaleFor(window); }
 
-ENGINE_REGISTER(Text)
-ENGINE_REGISTER(Image)
-ENGINE_REGISTER(Button)
-ENGINE_REGISTER(InputField)
-ENGINE_REGISTER(Slider)
-ENGINE_REGISTER(Canvas)
+void Text::Describe(ClassDef<Text>& d) {
+  d.field("text", &Text::text).field("fontSize", &Text::fontSize).field("alignment", &Text::alignment);
+}
+
+ENGINE_CLASS(Text)
+ENGINE_CLASS(Image)
+ENGINE_CLASS(Button)
+ENGINE_CLASS(InputField)
+ENGINE_CLASS(Slider)
+
+void Canvas::Describe(ClassDef<Canvas>& d) {
+  d.field("camera", &Canvas::camera).field("referenceResolution", &Canvas::referenceResolution);
+}
+
+ENGINE_CLASS(Canvas)
 
 }  // namespace engine

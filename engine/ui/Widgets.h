@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "engine/Fields.h"
+#include "engine/Binding.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -20,9 +20,7 @@ class Text : public Graphic {
   // rectangle, wrapped at its width, is drawn smaller.
   int fontSize = 32;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  static void Describe(ClassDef<Text>& d) {
-    d.field("text", &Text::text).field("fontSize", &Text::fontSize).field("alignment", &Text::alignment);
-  }
+  static void Describe(ClassDef<Text>& d);
 };
 
 class Image : public Graphic {
@@ -92,9 +90,7 @@ class Canvas : public Component {
   // Canvas units per window pixel, and the canvas size for a window.
   float scaleFor(const Vec2& window) const;
   Vec2 sizeFor(const Vec2& window) const;
-  static void Describe(ClassDef<Canvas>& d) {
-    d.field("camera", &Canvas::camera).field("referenceResolution", &Canvas::referenceResolution);
-  }
+  static void Describe(ClassDef<Canvas>& d);
 };
 
 // Runs bindings: calls by name on the target's components, or shows or hides it.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/Biomes.h"
 #include "engine/World.h"
 

@@ -5,12 +5,21 @@
 
 #include "StoryBattleFixture.h"
 
+#include "engine/Describe.h"
+
 using namespace engine;
 using storybattle::StoryBattle;
 using QT = QuorvetType;
 
 namespace storybattle {
-ENGINE_REGISTER(StoryBattleProbe)
+void StoryBattleProbe::Describe(engine::ClassDef<StoryBattleProbe>& d) {
+  d.method("Ran", &StoryBattleProbe::Ran)
+      .method("Lost", &StoryBattleProbe::Lost)
+      .method("TrainerDefeat", &StoryBattleProbe::TrainerDefeat)
+      .method("Tackle", &StoryBattleProbe::Tackle);
+}
+
+ENGINE_CLASS(StoryBattleProbe)
 }
 
 namespace {

@@ -50,12 +50,7 @@ class StoryBattleProbe : public engine::Component {
     for (const Call& c : calls) n += c.name == name;
     return n;
   }
-  static void Describe(engine::ClassDef<StoryBattleProbe>& d) {
-    d.method("Ran", &StoryBattleProbe::Ran)
-        .method("Lost", &StoryBattleProbe::Lost)
-        .method("TrainerDefeat", &StoryBattleProbe::TrainerDefeat)
-        .method("Tackle", &StoryBattleProbe::Tackle);
-  }
+  static void Describe(engine::ClassDef<StoryBattleProbe>& d);
 };
 
 inline constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "CreatureWorld.h"
 #include "creatures/Barscript.h"
 #include "creatures/Stat.h"
+#include "engine/Describe.h"
 #include "engine/ui/Widgets.h"
 
 using namespace engine;
@@ -16,7 +19,9 @@ class StatOwner : public Component {
   Stat stat;
   static void Describe(ClassDef<StatOwner>& d) { d.field("stat", &StatOwner::stat); }
 };
-ENGINE_REGISTER(StatOwner)
+ENGINE_CLASS(StatOwner)
+// Named by this file's scenes: registered with the program's classes before main.
+[[maybe_unused]] const bool kStatOwnerListed = (engine::Registry::instance().add<StatOwner>(), true);
 
 }  // namespace creaturetest
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "CreatureWorld.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/EnemyQuorvet.h"

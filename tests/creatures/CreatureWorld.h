@@ -17,7 +17,7 @@ class GrowProbe : public engine::Component {
  public:
   std::vector<int> levels;
   void Grow(int level) { levels.push_back(level); }
-  static void Describe(engine::ClassDef<GrowProbe>& d) { d.method("Grow", &GrowProbe::Grow); }
+  static void Describe(engine::ClassDef<GrowProbe>& d);
 };
 
 inline constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;

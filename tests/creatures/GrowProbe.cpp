@@ -1,5 +1,11 @@
 #include "CreatureWorld.h"
 
+#include "engine/Describe.h"
+
 namespace creaturetest {
-ENGINE_REGISTER(GrowProbe)
+void GrowProbe::Describe(engine::ClassDef<GrowProbe>& d) {
+  d.method("Grow", &GrowProbe::Grow);
+}
+
+ENGINE_CLASS(GrowProbe)
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"

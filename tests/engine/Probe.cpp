@@ -1,5 +1,7 @@
 #include "Probe.h"
 
+#include "engine/Describe.h"
+
 namespace enginetest {
 std::vector<std::string>& journal() {
   static std::vector<std::string> j;
@@ -8,4 +10,11 @@ std::vector<std::string>& journal() {
 }  // namespace enginetest
 
 using enginetest::Probe;
-ENGINE_REGISTER(Probe)
+void Probe::Describe(engine::ClassDef<Probe>& d) {
+  d.field("label", &Probe::label).field("value", &Probe::value).field("amount", &Probe::amount);
+  d.field("other", &Probe::other);
+  d.method("Ping", &Probe::Ping).method("Take", &Probe::Take).method("TakeFloat", &Probe::TakeFloat);
+  d.method("Fail", &Probe::Fail);
+}
+
+ENGINE_CLASS(Probe)

@@ -27,12 +27,7 @@ class Probe : public engine::Component {
   void Take(int v) { journal().push_back(label + ".Take " + std::to_string(v)); }
   void TakeFloat(float v) { journal().push_back(label + ".TakeFloat " + engine::formatFloat(v)); }
   void Fail() { journal().push_back(label + ".Fail"); (void)other->name(); journal().push_back(label + ".after"); }
-  static void Describe(engine::ClassDef<Probe>& d) {
-    d.field("label", &Probe::label).field("value", &Probe::value).field("amount", &Probe::amount);
-    d.field("other", &Probe::other);
-    d.method("Ping", &Probe::Ping).method("Take", &Probe::Take).method("TakeFloat", &Probe::TakeFloat);
-    d.method("Fail", &Probe::Fail);
-  }
+  static void Describe(engine::ClassDef<Probe>& d);
 };
 
 }  // namespace enginetest

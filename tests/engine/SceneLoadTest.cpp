@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
+#include "engine/Describe.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 
@@ -34,7 +37,9 @@ class Holder : public Component {
     d.field("offset", &Holder::offset);
   }
 };
-ENGINE_REGISTER(Holder)
+ENGINE_CLASS(Holder)
+// Named by this file's scenes: registered with the program's classes before main.
+[[maybe_unused]] const bool kHolderListed = (engine::Registry::instance().add<Holder>(), true);
 
 json sceneWith(json holderFields) {
   return {{"objects",

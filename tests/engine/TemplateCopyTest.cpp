@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
 #include "engine/SceneLoader.h"
 #include "engine/ui/Widgets.h"

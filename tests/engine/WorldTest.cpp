@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Probe.h"
+#include "engine/Describe.h"
 #include "engine/FileStore.h"
 #include "engine/ui/Widgets.h"
 
@@ -36,7 +39,7 @@ class Nester : public Component {
     co_return;
   }
 };
-ENGINE_REGISTER(Nester)
+ENGINE_CLASS(Nester)
 
 struct WorldRules : ::testing::Test {
   void SetUp() override { journal().clear(); }

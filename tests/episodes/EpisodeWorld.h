@@ -9,6 +9,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "battle/DamageRule.h"
 #include "creatures/EncryptedPrefs.h"
 #include "engine/MemoryStore.h"
 #include "engine/Object.h"
@@ -41,6 +42,16 @@ inline void tapAt(engine::World& world, const engine::Vec3& p) {
 }
 inline void tapScreen(engine::World& world, const engine::Vec2& s) {
   world.module<engine::InputModule>().pointerDown(s);
+}
+
+// The shared damage rule's hit of a move (Normal unless said) on a defender
+// of the given types, every roll at `roll`: what an episode battle must deal
+// for those draws.
+inline float normalHit(const HitStats& s, QuorvetType first, QuorvetType second, float roll,
+                       QuorvetType move = QuorvetType::Normal) {
+  engine::ScriptedRandom r;
+  for (int i = 0; i < DamageRule::DualDraws; ++i) r.pushFloat(roll);
+  return DamageRule::hit(s, move, first, second, r).damage;
 }
 
 // Runs frames until `done` holds or `seconds` of scaled time have passed; true when it holds.

@@ -5,6 +5,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/LookController.h"
@@ -163,7 +164,7 @@ class ContinueProbe : public Component {
   void Continue4() { ++continued; }
   static void Describe(ClassDef<ContinueProbe>& d) { d.method("Continue4", &ContinueProbe::Continue4); }
 };
-ENGINE_REGISTER(ContinueProbe)
+ENGINE_CLASS(ContinueProbe)
 
 struct ChooseStep : ::testing::Test {
   World world{episodetest::memoryStore()};

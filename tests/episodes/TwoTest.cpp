@@ -158,6 +158,17 @@ TEST_F(EpisodeTwo, FinishUnlocksTheThirdEpisodeBeforeTheFadeThenTheMenu) {
   EXPECT_NEAR(world.time() - begun, 1, 0.02f);
 }
 
+// A natural ending leaves the speed as it is; the menu sets it back when created.
+TEST_F(EpisodeTwo, FastForwardEndsInTheMenu) {
+  load("Dreltal");
+  world.module<InputModule>().pressKey(Key::Space);
+  world.frame();
+  world.send(&two->object(), "Finish");
+  EXPECT_EQ(world.timeScale(), 2.0f);
+  ASSERT_TRUE(runUntil(world, [&] { return world.activeSceneName() == "Menu"; }, 3));
+  EXPECT_EQ(world.timeScale(), 1.0f);
+}
+
 TEST_F(EpisodeTwo, SpaceDoublesEveryWait) {
   load("Dreltal");
   world.module<InputModule>().pressKey(Key::Space);

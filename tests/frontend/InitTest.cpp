@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "creatures/Prefs.h"
+#include "engine/Describe.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
@@ -33,7 +36,9 @@ class KeptAssets : public Component {
 
 }  // namespace
 
-ENGINE_REGISTER(KeptAssets)
+ENGINE_CLASS(KeptAssets)
+// Named by this file's scenes: registered with the program's classes before main.
+[[maybe_unused]] const bool kKeptAssetsListed = (engine::Registry::instance().add<KeptAssets>(), true);
 
 namespace {
 

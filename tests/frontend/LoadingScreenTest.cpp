@@ -2,6 +2,8 @@
 // progress label and bar, and the switch to the loaded scene.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "creatures/Prefs.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"

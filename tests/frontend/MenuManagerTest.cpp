@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "FrontendWorld.h"
 #include "creatures/Prefs.h"
 #include "engine/Object.h"

@@ -44,7 +44,9 @@ TEST_F(Figure, WalksOnItsScheduleFromTheRecordedStart) {
   for (const Row& r : rows) {
     world.runFor(r.at - world.time());
     EXPECT_EQ(guy->shown(), r.shown) << r.at;
-    if (r.shown) EXPECT_NEAR(guy->position().x, r.x, 0.2) << r.at;
+    if (r.shown) {
+      EXPECT_NEAR(guy->position().x, r.x, 0.2) << r.at;
+    }
   }
   // Hidden, it stays where it stopped.
   const Vec3 stopped = guy->position();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "MediaProbe.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationModule.h"

@@ -2,6 +2,8 @@
 // position and scale, nested; the canvas's fit to a window.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Layout.h"

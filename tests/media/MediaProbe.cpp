@@ -1,5 +1,11 @@
 #include "MediaProbe.h"
 
+#include "engine/Describe.h"
+
 namespace mediatest {
-ENGINE_REGISTER(MediaProbe)
+void MediaProbe::Describe(engine::ClassDef<MediaProbe>& d) {
+  d.method("Ping", &MediaProbe::Ping).method("Take", &MediaProbe::Take);
+}
+
+ENGINE_CLASS(MediaProbe)
 }  // namespace mediatest

@@ -20,7 +20,7 @@ class MediaProbe : public engine::Component {
   std::vector<Received> got;
   void Ping() { got.push_back({"Ping", world().frameCount()}); }
   void Take(int v) { got.push_back({"Take " + std::to_string(v), world().frameCount()}); }
-  static void Describe(engine::ClassDef<MediaProbe>& d) { d.method("Ping", &MediaProbe::Ping).method("Take", &MediaProbe::Take); }
+  static void Describe(engine::ClassDef<MediaProbe>& d);
 };
 
 }  // namespace mediatest

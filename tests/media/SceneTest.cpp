@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "MediaProbe.h"
 #include "engine/PlainStore.h"
 #include "engine/animation/Animation.h"

@@ -1,5 +1,7 @@
 #include "ContactProbe.h"
 
+#include "engine/Describe.h"
+
 namespace physicstest {
 
 std::vector<std::string>& journal() {
@@ -7,6 +9,10 @@ std::vector<std::string>& journal() {
   return j;
 }
 
-ENGINE_REGISTER(ContactProbe)
+void ContactProbe::Describe(engine::ClassDef<ContactProbe>& d) {
+  d.field("label", &ContactProbe::label);
+}
+
+ENGINE_CLASS(ContactProbe)
 
 }  // namespace physicstest

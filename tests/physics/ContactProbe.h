@@ -32,7 +32,7 @@ class ContactProbe : public engine::Component {
   void OnCollisionEnter(engine::Collision& c) override { note("Begin", *c.collider); }
   void OnCollisionExit(engine::Collision& c) override { note("End", *c.collider); }
 
-  static void Describe(engine::ClassDef<ContactProbe>& d) { d.field("label", &ContactProbe::label); }
+  static void Describe(engine::ClassDef<ContactProbe>& d);
 
  private:
   void note(const char* kind, engine::Collider& other) {

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "PhysicsFixture.h"
+#include "engine/Describe.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,7 +22,7 @@ class StepCounter : public Component {
     seen = world().frameTime();
   }
 };
-ENGINE_REGISTER(StepCounter)
+ENGINE_CLASS(StepCounter)
 
 using Steps = PhysicsFixture;
 
@@ -46,7 +49,9 @@ TEST_F(Steps, StepsPerFrameFollowScaledTime) {
     }
     EXPECT_EQ(got, c.perFrame) << "scale " << c.scale;
     EXPECT_EQ(w.module<PhysicsModule>().steps(), counter->steps);
-    if (counter->steps) EXPECT_EQ(counter->seen, 0.02f);
+    if (counter->steps) {
+      EXPECT_EQ(counter->seen, 0.02f);
+    }
   }
   World w;
   auto* counter = w.createObject("c")->addComponent<StepCounter>();

@@ -21,8 +21,12 @@ TEST(SpeciesPictures, SetSizesAndHowTheyRelate) {
     EXPECT_EQ(g, s || name == "Faba") << name;
     EXPECT_EQ(c, p || name == "Flunol") << name;
     // Every lookup that pictures a species has the asset it needs.
-    if (p || s || g) EXPECT_NE(e.sprite, nullptr) << name;
-    if (c) EXPECT_NE(e.material, nullptr) << name;
+    if (p || s || g) {
+      EXPECT_NE(e.sprite, nullptr) << name;
+    }
+    if (c) {
+      EXPECT_NE(e.material, nullptr) << name;
+    }
   }
   EXPECT_EQ(S::Entries().size(), 43u);
   EXPECT_EQ(party, 33);

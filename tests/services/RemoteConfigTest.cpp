@@ -124,7 +124,9 @@ TEST_F(RemoteFixture, FileSourceAnswersFreshCachedOrDefaults) {
     EXPECT_EQ(heard[0].origin, c.origin);
     EXPECT_EQ(heard[0].status, c.origin == 2 ? RemoteConfig::kStatusOk : RemoteConfig::kStatusFailed);
     EXPECT_EQ(config.getInt("Vursion", -1), c.vursion);
-    if (*c.warning) EXPECT_EQ(log.count(LogLevel::Warning, c.warning), 1) << c.warning;
+    if (*c.warning) {
+      EXPECT_EQ(log.count(LogLevel::Warning, c.warning), 1) << c.warning;
+    }
     else EXPECT_EQ(log.count(LogLevel::Warning), 0);
     // The cache changes only on a good read.
     if (c.origin == 2) {
@@ -132,7 +134,9 @@ TEST_F(RemoteFixture, FileSourceAnswersFreshCachedOrDefaults) {
       EXPECT_EQ(read(cache), R"({"Other":-5,"Vursion":2})");
     } else {
       EXPECT_EQ(fs::exists(cache), c.cache.has_value());
-      if (c.cache) EXPECT_EQ(read(cache), *c.cache);
+      if (c.cache) {
+        EXPECT_EQ(read(cache), *c.cache);
+      }
     }
   }
 }

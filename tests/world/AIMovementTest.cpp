@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"

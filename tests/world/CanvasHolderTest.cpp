@@ -1,5 +1,7 @@
 // Heads-up holders: the panel toggles, the repel bar and its run-out, the
 // switch buttons, and the clip library that outlives its scene.
+#include <nlohmann/json.hpp>
+
 #include "WarpWorld.h"
 #include "engine/animation/Animator.h"
 #include "world/Audio_Story.h"

@@ -1,4 +1,6 @@
 // Chapter exits, instant moves and the stored spot seed.
+#include <nlohmann/json.hpp>
+
 #include "WarpWorld.h"
 #include "creatures/Prefs.h"
 #include "frontend/LoadingScreen.h"

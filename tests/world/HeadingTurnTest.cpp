@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/Describe.h"
 #include "engine/World.h"
 #include "world/HeadingTurn.h"
 
@@ -15,7 +16,7 @@ class TurnHost : public engine::Component {
   heading::Turns turns;
   static void Describe(engine::ClassDef<TurnHost>&) {}
 };
-ENGINE_REGISTER(TurnHost)
+ENGINE_CLASS(TurnHost)
 
 }  // namespace headingtest
 

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/BattlePanel_Story.h"
 #include "battle/Biomes.h"
 #include "battle/Executer.h"

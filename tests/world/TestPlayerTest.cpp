@@ -87,7 +87,9 @@ TEST_F(TestPlayers, ASeriesOfThreeSpawnsBeginsEveryThirtySeconds) {
   world.runFor(20);
   EXPECT_EQ(named("GreenMonster"), 2);
   for (Object* o : world.objects())
-    if (o->name() == "GreenMonster") EXPECT_EQ(o->position(), Vec3(20, 2, 635));
+    if (o->name() == "GreenMonster") {
+      EXPECT_EQ(o->position(), Vec3(20, 2, 635));
+    }
 }
 
 TEST_F(TestPlayers, ThrowsUntilTheBallsRunOut) {

@@ -1,0 +1,208 @@
+#include "episodes/MoveExecuter.h"
+
+#include "battle/BattlePanel_Story.h"
+#include "engine/Describe.h"
+#include "engine/World.h"
+#include "episodes/Localised.h"
+#include "episodes/MoveList.h"
+#include "episodes/Three.h"
+
+namespace {
+
+const Localised kLostLine{"Guy : Hah! That's what I thought...", "Guy : 하하! 그것이 내가 생각했던 거죠...",
+                          "Guy: kkkk! Isso foi o que eu pensei...", "Guy: ¡Jaja! Es lo que pensaba...",
+                          "Guy: ฮ่าฮ่า! นั่นคือสิ่งที่ฉันคิดว่า..."};
+const Localised kWonLine{"Guy : Darn it! Alright...", "Guy : 그것을 열심히! 좋구나...", "Guy: Darn it! Bem...",
+                         "Guy: ¡Maldición! Bien...", "Guy: เอาล่ะ! เอาล่ะ ..."};
+
+}  // namespace
+
+bool MoveExecuter::inEpisodeScene() const { return world().activeSceneName() == "3"; }
+
+void MoveExecuter::Awake() {
+  mL = getComponent<MoveList>();
+  a = getComponent<engine::AudioSource>();
+  if (inEpisodeScene()) three = world().findComponent<Three>();
+}
+
+void MoveExecuter::Start() { start(ShowPanel()); }
+
+engine::Seq MoveExecuter::ShowPanel() {
+  co_await engine::wait(2);
+  bp->object().show();
+}
+
+void MoveExecuter::ExecuteMove(const std::string& move) {
+  if (!canAttack) return;
+  if (move == "Tackle") {
+    Base = 40;
+    MyHitType = QuorvetType::Normal;
+    a->setClip(Tackle);
+    if (mL->currentQuorvet == "Zadeshish")
+      currentAnimation->PlayFromStart("zadeshish_tackle");
+    else if (mL->currentQuorvet == "Dreltal")
+      currentAnimation->PlayFromStart("dreltal_tackle");
+  } else if (move == "Scratch") {
+    Base = 40;
+    MyHitType = QuorvetType::Normal;
+    a->setClip(Scratch);
+    currentAnimation->PlayFromStart("sirroden_scratch");
+  }
+  a->play();
+  if (EnemyType2 != QuorvetType::None)
+    EnemyDealDualDamage(MyHitType);
+  else
+    EnemyDealDamage(MyHitType);
+}
+
+void MoveExecuter::EnemyExecuteMove(const std::string& move) {
+  if (!e_canAttack) return;
+  const std::string enemy = mL->CurrentEnemyQuorvet.value_or("");
+  if (move == "Tackle") {
+    EnemyBase = 40;
+    EnemyHitType = QuorvetType::Normal;
+    a->setClip(Tackle);
+    if (enemy == "Zadeshish")
+      currentEnemyAnimation->PlayFromStart("zadeshish_tackle");
+    else if (enemy == "Dreltal")
+      currentEnemyAnimation->PlayFromStart("dreltal_tackle");
+  } else if (move == "Scratch") {
+    // The source keeps whatever clip it holds.
+    EnemyBase = 40;
+    EnemyHitType = QuorvetType::Normal;
+    currentEnemyAnimation->PlayFromStart("sirroden_scratch");
+  } else if (move == "Acid") {
+    EnemyBase = 40;
+    EnemyHitType = QuorvetType::Poison;
+    currentEnemyAnimation->PlayFromStart("skonden_acid");
+    a->setClip(Acid);
+  }
+  a->play();
+  if (MyType2 != QuorvetType::None)
+    DealDualDamage(EnemyHitType);
+  else
+    DealDamage(EnemyHitType);
+}
+
+HitStats MoveExecuter::playerHit() const {
+  const Quorvet& me = *mL->currentQuorvetClass;
+  return {me.Level, me.Attack, mL->CurrentEnemyQuorvetClass->Defense, Base};
+}
+
+HitStats MoveExecuter::enemyHit() const {
+  return {mL->EnemyLevel, mL->CurrentEnemyQuorvetClass->Attack, mL->currentQuorvetClass->Defense, EnemyBase};
+}
+
+void MoveExecuter::EnemyDealDamage(QuorvetType t) {
+  const HitResult r = DamageRule::single(playerHit(), t, EnemyType, world().random());
+  if (r.effect) HealthDealer("Enemy", r.damage);
+}
+
+void MoveExecuter::EnemyDealDualDamage(QuorvetType t) {
+  const HitResult r = DamageRule::dual(playerHit(), t, EnemyType, EnemyType2, world().random());
+  if (r.effect) HealthDealer("Enemy", r.damage);
+}
+
+void MoveExecuter::DealDamage(QuorvetType t) {
+  const HitResult r = DamageRule::single(enemyHit(), t, MyType, world().random());
+  if (r.effect) HealthDealer("Me", r.damage);
+}
+
+void MoveExecuter::DealDualDamage(QuorvetType t) {
+  const HitResult r = DamageRule::dual(enemyHit(), t, MyType, MyType2, world().random());
+  if (r.effect) HealthDealer("Me", r.damage);
+}
+
+void MoveExecuter::HealthDealer(const std::string& target, float damage) {
+  Stat& bars = mL->Stat_;
+  if (target == "Me") {
+    if (inEpisodeScene()) {
+      bars.CurrentVal(bars.CurrentVal() - damage);
+      CheckHealth(1);
+    }
+    cH->Subtract(damage);
+    cH->start(cH->BodyDamage());
+  } else if (target == "Enemy") {
+    if (inEpisodeScene()) bars.CurrentVal_E(bars.CurrentVal_E() - damage);
+    enemyCH->currentHealth -= damage;
+    CheckHealth(2);
+    enemyCH->start(enemyCH->BodyDamage());
+  }
+}
+
+void MoveExecuter::CheckHealth(int side) {
+  Stat& bars = mL->Stat_;
+  if (side == 2) {
+    if (!inEpisodeScene()) return;
+    if (bars.CurrentVal_E() <= 0)
+      Die(2);
+    else
+      e_canAttack = true;
+  } else if (side == 1) {
+    if (inEpisodeScene()) {
+      three->health = bars.CurrentVal();
+      three->mxhealth = bars.MaxVal();
+    }
+    if (bars.CurrentVal() <= 0)
+      Die(1);
+    else
+      canAttack = true;
+  }
+}
+
+void MoveExecuter::Die(int side) {
+  if (side == 2) {
+    enemy_died = true;
+    e_canAttack = false;
+    world().send(&enemyCH->object(), "W", 1.0f);
+    start(WaitPanel(2, "Won"));
+  } else if (side == 1) {
+    died = true;
+    canAttack = false;
+    world().send(&cH->object(), "W", 1.0f);
+    start(WaitPanel(0, "Lost"));
+  }
+}
+
+engine::Seq MoveExecuter::WaitPanel(float seconds, std::string outcome) {
+  co_await engine::wait(seconds);
+  bp->object().hide();
+  co_await engine::wait(1);
+  const engine::SystemLanguage language = world().app().systemLanguage();
+  if (outcome == "Lost") {
+    mL->bttleTxt->text = kLostLine.in(language);
+    co_await engine::wait(3);
+    three->blk->crossFadeAlpha(1, 1);
+    world().switchScene("Menu");
+  } else if (outcome == "Won") {
+    mL->bttleTxt->text = kWonLine.in(language);
+    co_await engine::wait(3);
+    mL->bttleTxt->text = "";
+    // Hosted by the director: the battle set it hides would end it.
+    three->start(three->Win());
+  }
+}
+
+void MoveExecuter::ChangeEnemyAnimation(engine::Animator* animator, engine::Object* creature) {
+  currentEnemyAnimation = animator;
+  enemyCH = creature ? creature->getComponent<CurrentHealth>() : nullptr;
+}
+
+void MoveExecuter::Describe(engine::ClassDef<MoveExecuter>& d) {
+  using M = MoveExecuter;
+  d.field("currentAnimation", &M::currentAnimation)
+      .field("currentEnemyAnimation", &M::currentEnemyAnimation)
+      .field("MyArea", &M::MyArea)
+      .field("bp", &M::bp)
+      .field("Base", &M::Base)
+      .field("EnemyBase", &M::EnemyBase)
+      .field("Tackle", &M::Tackle)
+      .field("Acid", &M::Acid)
+      .field("Scratch", &M::Scratch);
+  d.method("ExecuteMove", &M::ExecuteMove)
+      .method("EnemyExecuteMove", &M::EnemyExecuteMove)
+      .method("CheckHealth", &M::CheckHealth)
+      .method("Die", &M::Die);
+}
+
+ENGINE_CLASS(MoveExecuter)

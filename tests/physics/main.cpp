@@ -1,0 +1,14 @@
+// The physics tests: the component classes they load, then the tests.
+#include <gtest/gtest.h>
+
+#include "ContactProbe.h"
+
+#include "engine/Registry.h"
+#include "engine/Types.h"
+
+int main(int argc, char** argv) {
+  engine::registerTypes();
+  engine::Registry::instance().add<physicstest::ContactProbe>();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
