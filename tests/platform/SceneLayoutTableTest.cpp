@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/MemoryStore.h"
 #include "engine/Object.h"
 #include "engine/SceneLoader.h"
