@@ -1,8 +1,9 @@
 // The runner: loads the boot scene (or --scene NAME) and runs frames until the
-// game quits or a bound is reached, printing the log as it goes. In a window
-// (the default when a display is present) frames follow real time and a
-// person plays; headless, frames are 1 / target frame rate on the simulated
-// clock.
+// game quits or a bound is reached. In a window (the default when a display is
+// present) frames follow real time and a person plays; headless, frames are
+// 1 / target frame rate on the simulated clock. The story narrator tells the
+// game on standard output; the log goes to standard error as it comes.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,11 @@
 
 #include "DemoTicker.h"
 #include "app/WindowLoop.h"
+#include "app/story/StoryNarrator.h"
 #include "battle/Types.h"
 #include "creatures/Types.h"
 #include "engine/PlainStore.h"
+#include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/SceneLoader.h"
 #include "engine/Types.h"
@@ -34,14 +37,16 @@ void onSignal(int) { interrupted = 1; }
 
 void usage(std::FILE* out) {
   std::fprintf(out,
-               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--quiet]\n"
-               "               [--window | --headless] [--screenshot FILE]\n"
+               "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--seed N]\n"
+               "               [--quiet] [--window | --headless] [--screenshot FILE]\n"
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
                "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
                "  --seconds S      stop after S simulated seconds\n"
                "  --frames N       stop after N frames\n"
-               "  --quiet          print warnings and errors only\n"
+               "  --seed N         seed the random generator with N, so that a run repeats its draws\n"
+               "                   (without it the generator is seeded from the system)\n"
+               "  --quiet          the story, each warning once and errors; no info lines or sounds\n"
                "  --window         play in a window (the default when a display is present)\n"
                "  --headless       no window: frames on the simulated clock only\n"
                "  --screenshot FILE  write the last frame (--frames N, default 1) as PNG and stop;\n"
@@ -75,12 +80,26 @@ bool parseNumber(const char* text, double& out) {
   return end && *end == '\0' && out >= 0;
 }
 
+bool parseSeed(const char* text, uint64_t& out) {
+  if (!*text || *text == '-' || *text == '+') return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoull(text, &end, 10);
+  return end && *end == '\0' && errno == 0;
+}
+
+void printStory(const story::NarratedLine& line) {
+  std::printf("[frame %lld] %s\n", static_cast<long long>(line.frame), line.text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string scene, settingsFile, inputFile;
   double seconds = -1, frames = -1;
   bool quiet = false;
+  bool seeded = false;
+  uint64_t seed = 0;
   enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
   std::string screenshot;
   for (int i = 1; i < argc; ++i) {
@@ -105,6 +124,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvet: --frames needs a whole number\n");
         return 2;
       }
+    } else if (a == "--seed") {
+      if (!parseSeed(value("--seed"), seed)) {
+        std::fprintf(stderr, "quorvet: --seed needs a whole number from 0\n");
+        return 2;
+      }
+      seeded = true;
     } else if (a == "--quiet") quiet = true;
     else if (a == "--window") mode = Mode::Window;
     else if (a == "--headless") mode = Mode::Headless;
@@ -128,6 +153,7 @@ int main(int argc, char** argv) {
       !screenshot.empty() || mode == Mode::Window || (mode == Mode::Auto && engine::platform::VirtualDisplay::displayPresent());
 
   engine::WorldOptions options;
+  if (seeded) options.random = std::make_unique<engine::GeneratorRandom>(seed);
   options.settings.set("dataFolder", defaultDataFolder());
   if (!settingsFile.empty()) {
     try {
@@ -157,13 +183,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A warning repeated many times (the stores warn at every access) is shown
-  // three times, then hidden with a note.
+  // three times, then hidden with a note; a quiet run shows it once.
   std::map<std::string, int> seen;
   world->log().setSink([quiet, &seen](const engine::LogLine& line) {
     if (quiet && line.level == engine::LogLevel::Info) return;
     if (line.level == engine::LogLevel::Warning) {
       int n = ++seen[line.text];
-      if (n > 3) return;
+      if (n > 3 || (quiet && n > 1)) return;
       if (n == 3) {
         engine::LogLine note = line;
         note.text += "  (further repeats of this warning are not shown)";
@@ -173,12 +199,20 @@ int main(int argc, char** argv) {
     }
     engine::printLogLine(line);
   });
+  // Story lines and the log share the terminal line by line.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  story::StoryNarrator narrator([quiet](const story::NarratedLine& line) {
+    if (quiet && line.kind == story::LineKind::Detail) return;
+    printStory(line);
+  });
   try {
     world->loadScene(scene);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quorvet: cannot load scene: %s\n", e.what());
     return 2;
   }
+  narrator.observe(*world);
+  input.setReporter([&narrator](engine::World& w, const engine::InputScript::Action& action) { narrator.input(w, action); });
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
 
@@ -198,10 +232,13 @@ int main(int argc, char** argv) {
     if (maxTicks >= 0 && world->clock().realTime >= maxTicks) break;
     input.applyBefore(*world);
     world->frame();
+    narrator.observe(*world);
   }
   const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
   std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s simulated, scene \"%s\"\n", why,
                static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
+  if (!input.finished())
+    std::fprintf(stderr, "quorvet: the input script was still waiting: %s\n", input.waitingFor().c_str());
   world->prefs().flush();
   return 0;
 }

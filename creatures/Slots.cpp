@@ -4,20 +4,19 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "engine/Describe.h"
+#include "world/Player_Story.h"
 
 void Slots::Start() {
+  p = getComponent<Player_Story>();
   R();
   callRepeating("R", 0.8f, 0.8f);
 }
 
-// The party's species come from the stored slots "Slot1".."Slot6", which the
-// story hub's slot fields mirror.
 void Slots::R() {
+  if (!p) return;
+  const std::string* party[] = {&p->Slot1, &p->Slot2, &p->Slot3, &p->Slot4, &p->Slot5, &p->Slot6};
   float* fields[] = {&Slot1Health, &Slot2Health, &Slot3Health, &Slot4Health, &Slot5Health, &Slot6Health};
-  for (int n = 1; n <= 6; ++n) {
-    const std::string species = EncryptedPrefs::GetString("Slot" + std::to_string(n));
-    *fields[n - 1] = EncryptedPrefs::GetFloat(species + "Health");
-  }
+  for (int n = 0; n < 6; ++n) *fields[n] = EncryptedPrefs::GetFloat(*party[n] + "Health");
 }
 
 void Slots::Describe(engine::ClassDef<Slots>& d) {

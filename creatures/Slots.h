@@ -1,10 +1,17 @@
 #pragma once
 // Debug mirror of the stored health of the six party slots, refreshed every
-// 0.8 s from when it starts. Nothing reads its fields.
+// 0.8 s from when it starts. The party's species come from the story hub on
+// the same object. Nothing reads its fields.
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+class Player_Story;
 
 class Slots : public engine::Component {
   ENGINE_COMPONENT(Slots)
+ private:
+  engine::Ref<Player_Story> p;
+
  public:
   float Slot1Health = 0;
   float Slot2Health = 0;
@@ -14,6 +21,7 @@ class Slots : public engine::Component {
   float Slot6Health = 0;
 
   void Start() override;
+  // Without a hub on the object there is no party to mirror: nothing changes.
   void R();
 
   static void Describe(engine::ClassDef<Slots>& d);

@@ -11,7 +11,9 @@
 //  - the .cpp includes "engine/Describe.h", defines Describe and ends with
 //    ENGINE_CLASS(T) (in T's namespace);
 //  - the folder's Types.cpp lists it (`r.add<T>()`); a scene naming a class
-//    missing there fails to load with "unknown component class".
+//    missing there fails to load with `unknown class "T"`. A new folder copies
+//    episodes/Types.h and Types.cpp and is added to app/main.cpp and
+//    tests/support/AllTypes.h.
 #include <cstdint>
 #include <string>
 

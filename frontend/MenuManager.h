@@ -65,7 +65,7 @@ class MenuManager : public engine::Component {
   // A colour blend is running.
   bool color_changing = false;
 
-  // Fades the menu in.
+  // Resets the time scale to 1 and fades the menu in.
   void Awake() override;
   // Starts the start sequence.
   void Start() override;

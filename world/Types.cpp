@@ -34,7 +34,6 @@
 #include "world/LoseTrigger.h"
 #include "world/Manager.h"
 #include "world/MovePlayer.h"
-#include "world/NewGameParty.h"
 #include "world/PitchRandomizer.h"
 #include "world/Player_Story.h"
 #include "world/PositionReset.h"
@@ -94,7 +93,6 @@ void registerTypes() {
   r.add<LoseTrigger>();
   r.add<Manager>();
   r.add<MovePlayer>();
-  r.add<NewGameParty>();
   r.add<PitchRandomizer>();
   r.add<Player_Story>();
   r.add<PositionReset>();

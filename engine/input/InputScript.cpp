@@ -1,6 +1,9 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -20,61 +23,90 @@ Vec2 readVec2(const nlohmann::json& v, const std::string& where) {
     throw std::runtime_error(where + ": expected [x, y]");
   return Vec2(v[0].get<float>(), v[1].get<float>());
 }
+}  // namespace
 
-Object* byPath(World& world, const std::string& path) {
+Object* InputScript::objectAt(World& world, const std::string& path) {
   auto slash = path.find('/');
   Object* root = world.find(path.substr(0, slash));
   if (!root || slash == std::string::npos) return root;
   return root->child(path.substr(slash + 1));
 }
-}  // namespace
 
 InputScript InputScript::parse(const nlohmann::json& j, const std::string& origin) {
   if (!j.is_array()) throw std::runtime_error(origin + ": an input script is a list of entries");
   InputScript s;
+  bool framesOnly = true;
   for (size_t i = 0; i < j.size(); ++i) {
     const auto& e = j[i];
     std::string where = origin + ": entry " + std::to_string(i);
-    if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<int64_t>() < 1)
-      throw std::runtime_error(where + ": needs \"frame\", a frame number from 1");
-    Entry x;
-    x.frame = e["frame"].get<int64_t>();
+    if (!e.is_object()) throw std::runtime_error(where + ": an entry is an object");
     auto text = [&](const char* key) {
       if (!e[key].is_string()) throw std::runtime_error(where + ": \"" + key + "\" must be a text");
       return e[key].get<std::string>();
     };
-    if (e.contains("key")) {
-      x.kind = Entry::Kind::Key;
-      x.name = text("key");
-      if (!keyFromName(x.name)) throw std::runtime_error(where + ": unknown key \"" + x.name + "\"");
+    auto count = [&](const char* key, int64_t least) {
+      if (!e[key].is_number_integer() || e[key].get<int64_t>() < least)
+        throw std::runtime_error(where + ": \"" + key + "\" must be a whole number from " + std::to_string(least));
+      return e[key].get<int64_t>();
+    };
+    Entry x;
+    x.index = i;
+    if (e.contains("frame")) x.frame = count("frame", 1);
+    if (e.contains("scene")) x.scene = text("scene");
+    if (e.contains("when")) x.when = text("when");
+    if (e.contains("after")) x.after = count("after", 0);
+    if (e.contains("each")) {
+      if (!e["each"].is_boolean()) throw std::runtime_error(where + ": \"each\" must be true or false");
+      x.each = e["each"].get<bool>();
+    }
+    if (!e.contains("frame") && !e.contains("scene") && !e.contains("when") && !e.contains("after"))
+      throw std::runtime_error(where + ": needs \"frame\", \"after\", \"scene\" or \"when\"");
+    if (e.contains("scene") || e.contains("when") || e.contains("after") || e.contains("each")) framesOnly = false;
+    Action& a = x.action;
+    if (e.contains("walk")) {
+      a.kind = Action::Kind::Walk;
+      a.vec = readVec2(e["walk"], where + ": \"walk\"");
+      a.name = e.contains("joystick") ? text("joystick") : "Movement";
+      a.mover = e.contains("mover") ? text("mover") : "Player";
+      a.value = 0.5f;
+      if (e.contains("within")) {
+        if (!e["within"].is_number() || e["within"].get<float>() <= 0)
+          throw std::runtime_error(where + ": \"within\" must be a distance above 0");
+        a.value = e["within"].get<float>();
+      }
+    } else if (e.contains("key")) {
+      a.kind = Action::Kind::Key;
+      a.name = text("key");
+      if (!keyFromName(a.name)) throw std::runtime_error(where + ": unknown key \"" + a.name + "\"");
     } else if (e.contains("joystick")) {
-      x.kind = Entry::Kind::Joystick;
-      x.name = text("joystick");
-      x.vec = readVec2(e.value("axes", nlohmann::json()), where + ": \"axes\"");
+      a.kind = Action::Kind::Joystick;
+      a.name = text("joystick");
+      a.vec = readVec2(e.value("axes", nlohmann::json()), where + ": \"axes\"");
     } else if (e.contains("axis")) {
-      x.kind = Entry::Kind::Axis;
-      x.name = text("axis");
-      if (x.name != "Horizontal" && x.name != "Vertical")
+      a.kind = Action::Kind::Axis;
+      a.name = text("axis");
+      if (a.name != "Horizontal" && a.name != "Vertical")
         throw std::runtime_error(where + ": axis must be \"Horizontal\" or \"Vertical\"");
       if (!e.contains("value") || !e["value"].is_number()) throw std::runtime_error(where + ": needs a \"value\"");
-      x.value = e["value"].get<float>();
+      a.value = e["value"].get<float>();
     } else if (e.contains("click")) {
-      x.kind = Entry::Kind::Click;
-      x.name = text("click");
+      a.kind = Action::Kind::Click;
+      a.name = text("click");
     } else if (e.contains("drag")) {
-      x.kind = Entry::Kind::Drag;
-      x.vec = readVec2(e["drag"], where + ": \"drag\"");
+      a.kind = Action::Kind::Drag;
+      a.vec = readVec2(e["drag"], where + ": \"drag\"");
     } else if (e.contains("tap")) {
-      x.kind = Entry::Kind::Tap;
-      x.vec = readVec2(e["tap"], where + ": \"tap\"");
+      a.kind = Action::Kind::Tap;
+      a.vec = readVec2(e["tap"], where + ": \"tap\"");
     } else if (e.contains("quit")) {
-      x.kind = Entry::Kind::Quit;
+      a.kind = Action::Kind::Quit;
     } else {
-      throw std::runtime_error(where + ": needs one of key, joystick, axis, click, drag, tap, quit");
+      throw std::runtime_error(where + ": needs one of key, joystick, axis, click, drag, tap, quit, walk");
     }
     s.entries_.push_back(std::move(x));
   }
-  std::stable_sort(s.entries_.begin(), s.entries_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+  if (framesOnly)
+    std::stable_sort(s.entries_.begin(), s.entries_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
   return s;
 }
 
@@ -90,29 +122,120 @@ InputScript InputScript::load(const std::string& path) {
   }
 }
 
+bool InputScript::holds(World& world, const Entry& e, int64_t frame) const {
+  if (e.frame > frame) return false;
+  if (!e.scene.empty() && world.activeSceneName() != e.scene) return false;
+  if (!e.when.empty()) {
+    Object* o = objectAt(world, e.when);
+    if (!o || !o->shownInHierarchy()) return false;
+    if (auto* b = o->getComponent<Button>(); b && !b->interactable) return false;
+  }
+  return true;
+}
+
+bool InputScript::due(World& world, Entry& e, int64_t frame) const {
+  if (!holds(world, e, frame)) {
+    e.heldSince = -1;
+    e.latched = false;
+    return false;
+  }
+  if (e.heldSince < 0) e.heldSince = frame;
+  return !e.latched && frame - e.heldSince >= e.after;
+}
+
 void InputScript::applyBefore(World& world) {
   const int64_t frame = world.frameCount() + 1;
-  auto& input = world.module<InputModule>();
-  while (next_ < entries_.size() && entries_[next_].frame <= frame) {
-    const Entry& e = entries_[next_++];
-    switch (e.kind) {
-      case Entry::Kind::Key: input.pressKey(*keyFromName(e.name)); break;
-      case Entry::Kind::Joystick: input.setJoystick(e.name, e.vec); break;
-      case Entry::Kind::Axis: input.setAxis(e.name, e.value); break;
-      case Entry::Kind::Drag: input.drag(e.vec); break;
-      case Entry::Kind::Tap: input.pointerDown(e.vec); break;
-      case Entry::Kind::Quit: world.app().quit(); break;
-      case Entry::Kind::Click: {
-        Object* o = byPath(world, e.name);
-        Button* b = o ? o->getComponent<Button>() : nullptr;
-        if (b)
-          b->click();
-        else
-          world.log().warning("input script: no button \"" + e.name + "\" to click at frame " + std::to_string(frame));
-        break;
-      }
+  while (next_ < entries_.size()) {
+    Entry& e = entries_[next_];
+    if (e.each) {
+      rules_.push_back(next_++);
+      continue;
+    }
+    if (!walking_) {
+      if (!due(world, e, frame)) break;
+      apply(world, e, frame);
+      walking_ = e.action.kind == Action::Kind::Walk;
+    }
+    if (walking_) {
+      if (!steer(world, e.action)) break;
+      walking_ = false;
+    }
+    // The next entry's "after" counts from here.
+    if (++next_ < entries_.size()) entries_[next_].heldSince = -1;
+  }
+  for (size_t i : rules_) {
+    Entry& e = entries_[i];
+    if (due(world, e, frame)) {
+      apply(world, e, frame);
+      e.latched = true;
     }
   }
+}
+
+std::string InputScript::waitingFor() const {
+  if (finished()) return "";
+  const Entry& e = entries_[next_];
+  std::string out = "entry " + std::to_string(e.index);
+  if (walking_)
+    return out + ", walking to (" + formatFloat(e.action.vec.x) + ", " + formatFloat(e.action.vec.y) + ")";
+  if (e.frame > 0) out += ", frame " + std::to_string(e.frame);
+  if (!e.scene.empty()) out += ", scene \"" + e.scene + "\"";
+  if (!e.when.empty()) out += ", when \"" + e.when + "\"";
+  if (e.after > 0) out += ", after " + std::to_string(e.after) + " frames";
+  return out;
+}
+
+namespace {
+// A mover further than this from where it stood a frame ago was carried off.
+constexpr float kCarried = 3.0f;
+}  // namespace
+
+bool InputScript::steer(World& world, const Action& walk) {
+  auto& input = world.module<InputModule>();
+  Object* mover = objectAt(world, walk.mover);
+  if (!mover) {
+    world.log().warning("input script: no \"" + walk.mover + "\" to walk");
+    walkedFrom_.reset();
+    return true;
+  }
+  const Vec3 at = mover->position();
+  const bool carried = walkedFrom_ && glm::length(at - *walkedFrom_) > kCarried;
+  walkedFrom_ = at;
+  const Vec3 goal(walk.vec.x, at.y, walk.vec.y);
+  const Vec3 local = mover->inverseTransformPoint(goal);
+  const float reach = std::max(std::fabs(local.x), std::fabs(local.z));
+  if (carried || glm::length(goal - at) <= walk.value || reach <= 0) {
+    input.setJoystick(walk.name, Vec2(0, 0));
+    walkedFrom_.reset();
+    return true;
+  }
+  input.setJoystick(walk.name, Vec2(local.x / reach, local.z / reach));
+  return false;
+}
+
+void InputScript::apply(World& world, const Entry& entry, int64_t frame) {
+  const Action& e = entry.action;
+  auto& input = world.module<InputModule>();
+  switch (e.kind) {
+    case Action::Kind::Key: input.pressKey(*keyFromName(e.name)); break;
+    case Action::Kind::Joystick: input.setJoystick(e.name, e.vec); break;
+    case Action::Kind::Axis: input.setAxis(e.name, e.value); break;
+    case Action::Kind::Drag: input.drag(e.vec); break;
+    case Action::Kind::Tap: input.pointerDown(e.vec); break;
+    case Action::Kind::Quit: world.app().quit(); break;
+    case Action::Kind::Walk: break;  // steered frame by frame
+    case Action::Kind::Click: {
+      Object* o = objectAt(world, e.name);
+      Button* b = o ? o->getComponent<Button>() : nullptr;
+      if (!b) {
+        world.log().warning("input script: no button \"" + e.name + "\" to click at frame " + std::to_string(frame));
+        return;
+      }
+      b->click();
+      break;
+    }
+  }
+  if (reporter_) reporter_(world, e);
 }
 
 }  // namespace engine

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "StoryBattleFixture.h"
+#include "battle/Types.h"
+#include "creatures/Types.h"
 #include "engine/Registry.h"
-#include "tests/support/AllTypes.h"
+#include "engine/Types.h"
+#include "world/Types.h"
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  engine::registerTypes();
+  creatures::registerTypes();
+  battle::registerTypes();
+  world::registerTypes();
   engine::Registry::instance().add<storybattle::StoryBattleProbe>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

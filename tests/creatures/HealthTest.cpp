@@ -8,6 +8,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Slots.h"
+#include "world/Player_Story.h"
 
 using namespace engine;
 
@@ -169,21 +170,39 @@ TEST_F(Health, LongFramesLandOnTheDeadSpot) {
   EXPECT_TRUE(nearlyEqual(h->object().position(), Vec3(11, 2, 3)));
 }
 
+// The species come from the hub's slot fields, not from the stored slots: a
+// store changed behind the hub's back does not change what is mirrored.
 TEST_F(Health, SlotsMirrorThePartysStoredHealth) {
   EncryptedPrefs::SetString("Slot1", "Zadeshish");
   EncryptedPrefs::SetString("Slot2", "Sneda");
   EncryptedPrefs::SetFloat("ZadeshishHealth", -100);
   EncryptedPrefs::SetFloat("SnedaHealth", 12);
-  auto* s = world.createObject("Player")->addComponent<Slots>();
+  EncryptedPrefs::SetFloat("KririHealth", 4);
+  Object* player = world.createObject("Player");
+  auto* hub = player->addComponent<Player_Story>();
+  auto* s = player->addComponent<Slots>();
+  EncryptedPrefs::SetString("Slot1", "Kriri");
   frames(1);
+  EXPECT_EQ(hub->Slot1, "Zadeshish");
   EXPECT_EQ(s->Slot1Health, -100);
   EXPECT_EQ(s->Slot2Health, 12);
   EXPECT_EQ(s->Slot3Health, 0);
   EncryptedPrefs::SetFloat("SnedaHealth", 7);
+  hub->Slot3 = "Kriri";
   frames(39);
   EXPECT_EQ(s->Slot2Health, 12);
   frames(2);
   EXPECT_EQ(s->Slot2Health, 7);
+  EXPECT_EQ(s->Slot3Health, 4);
+}
+
+TEST_F(Health, SlotsWithoutAHubMirrorNothing) {
+  EncryptedPrefs::SetString("Slot1", "Zadeshish");
+  EncryptedPrefs::SetFloat("ZadeshishHealth", 9);
+  auto* s = world.createObject("Player")->addComponent<Slots>();
+  frames(45);
+  EXPECT_EQ(s->Slot1Health, 0);
+  EXPECT_EQ(world.log().count(LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CreatureWorld.h"
+#include "creatures/Types.h"
 #include "engine/Registry.h"
-#include "tests/support/AllTypes.h"
+#include "engine/Types.h"
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  engine::registerTypes();
+  creatures::registerTypes();
   engine::Registry::instance().add<creaturetest::GrowProbe>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

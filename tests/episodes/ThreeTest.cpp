@@ -119,7 +119,9 @@ TEST_F(EpisodeThree, TourTipsByLanguage) {
     const char* fourth = c.language == SystemLanguage::Other || c.language == SystemLanguage::English
                              ? "Name : Your Current Name"
                              : nullptr;
-    if (fourth) EXPECT_EQ(t->TipTxt->text, fourth);
+    if (fourth) {
+      EXPECT_EQ(t->TipTxt->text, fourth);
+    }
     EXPECT_FALSE(t->tutFinished);
     w.runFor(9.1);
     EXPECT_TRUE(t->tutFinished);

@@ -1,4 +1,5 @@
-// The frontend tests: the component classes they load, then the tests.
+// The frontend tests: every folder's component classes (they load the menu
+// and boot scenes of content/), then the tests.
 #include <gtest/gtest.h>
 
 #include "tests/support/AllTypes.h"

@@ -1,10 +1,18 @@
 // The screens tests: the component classes they load, then the tests.
 #include <gtest/gtest.h>
 
-#include "tests/support/AllTypes.h"
+#include "battle/Types.h"
+#include "creatures/Types.h"
+#include "engine/Types.h"
+#include "screens/Types.h"
+#include "world/Types.h"
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  engine::registerTypes();
+  creatures::registerTypes();
+  battle::registerTypes();
+  world::registerTypes();
+  screens::registerTypes();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,35 @@
+#pragma once
+// Tells a headless run as a game being played: the runner calls `observe`
+// after every frame, and the narrator compares what the scenes show with what
+// it saw before and writes a line for each change a player would notice. It
+// only reads the game's components, widgets, audio log and plain store; it
+// never changes them.
+#include "app/story/BattleWatch.h"
+#include "app/story/Narration.h"
+#include "app/story/PartyWatch.h"
+#include "app/story/SceneWatch.h"
+#include "app/story/SoundWatch.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace story {
+
+class StoryNarrator {
+ public:
+  explicit StoryNarrator(Narration::Sink sink) : out_(std::move(sink)) {}
+  void observe(engine::World& world);
+  // The player's part: an input script's action, told before its frame runs.
+  void input(engine::World& world, const engine::InputScript::Action& action);
+
+ private:
+  Narration out_;
+  SceneWatch scenes_;
+  SoundWatch sounds_;
+  PartyWatch party_;
+  BattleWatch battles_;
+};
+
+}  // namespace story
