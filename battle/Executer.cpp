@@ -170,6 +170,9 @@ void Executer::Die(int side) {
     died = true;
     canAttack = false;
     if (mL->MyBar) mL->MyBar->Static = false;
+    // The bar decides the faint; a store healed past the bar's maximum (a
+    // level reached since the record was made) would still read as able.
+    EncryptedPrefs::SetFloat(cH->object().name() + "Health", CurrentHealth::FaintedHealth);
     world().send(&cH->object(), "W", 1.0f);
     Check();
   }

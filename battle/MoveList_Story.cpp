@@ -1,41 +1,14 @@
 #include "battle/MoveList_Story.h"
 
 #include <array>
-#include <string_view>
 
 #include "battle/BattlePanel_Story.h"
-#include "battle/Bishax.h"
-#include "battle/Boxabi.h"
-#include "battle/Dreltal.h"
-#include "battle/Drerke.h"
-#include "battle/Droltax.h"
-#include "battle/Drozembom.h"
+#include "battle/EnemySlot.h"
 #include "battle/Executer.h"
 #include "battle/ExperienceYield.h"
-#include "battle/Flollun.h"
-#include "battle/Foshamosh.h"
-#include "battle/Gribak.h"
 #include "battle/HealthBar.h"
-#include "battle/Kondi.h"
-#include "battle/Kriri.h"
-#include "battle/Mindomin.h"
-#include "battle/Plisigox.h"
-#include "battle/Ploso.h"
-#include "battle/Poxor.h"
-#include "battle/Quoshom.h"
-#include "battle/Rizim.h"
-#include "battle/Sirroden.h"
-#include "battle/Snalir.h"
-#include "battle/Thundok.h"
 #include "battle/Trainer.h"
-#include "battle/Trarni.h"
-#include "battle/Trasix.h"
-#include "battle/Trivish.h"
-#include "battle/Vimbolta.h"
-#include "battle/Zadeshish.h"
-#include "battle/Zazok.h"
-#include "battle/Zivash.h"
-#include "battle/Zoram.h"
+#include "battle/species/TurnSlots.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/Describe.h"
@@ -43,125 +16,6 @@
 #include "world/Player_Story.h"
 
 namespace {
-
-// Four move slots to fill, in order.
-struct SlotRefs {
-  std::string* s[4];
-};
-
-using SlotCopy = void (*)(SlotRefs);
-
-template <class Species>
-void copyClassSlots(SlotRefs out) {
-  *out.s[0] = Species::Move1();
-  *out.s[1] = Species::Move2();
-  *out.s[2] = Species::Move3();
-  *out.s[3] = Species::Move4();
-}
-
-// "Trasix" on the player's side: its first two moves only.
-void copyTrasixPair(SlotRefs out) {
-  *out.s[0] = Trasix::Move1();
-  *out.s[1] = Trasix::Move2();
-  out.s[2]->clear();
-  out.s[3]->clear();
-}
-
-struct ClassCopy {
-  std::string_view species;
-  SlotCopy copy;
-};
-
-struct FixedList {
-  std::string_view species;
-  std::array<std::string_view, 4> moves;
-};
-
-const ClassCopy kPlayerCopies[] = {
-    {"Trarni", &copyClassSlots<Trarni>},       {"Thundok", &copyClassSlots<Thundok>},
-    {"Zadeshish", &copyClassSlots<Zadeshish>}, {"Ploso", &copyClassSlots<Ploso>},
-    {"Flollun", &copyClassSlots<Flollun>},     {"Gribak", &copyClassSlots<Gribak>},
-    {"Mindomin", &copyClassSlots<Mindomin>},   {"Foshamosh", &copyClassSlots<Foshamosh>},
-    {"Quoshom", &copyClassSlots<Quoshom>},     {"Drerke", &copyClassSlots<Drerke>},
-    {"Bishax", &copyClassSlots<Bishax>},       {"Rizim", &copyClassSlots<Rizim>},
-    {"Kriri", &copyClassSlots<Kriri>},         {"Zoram", &copyClassSlots<Zoram>},
-    {"Sirroden", &copyClassSlots<Sirroden>},   {"Dreltal", &copyClassSlots<Dreltal>},
-    {"Zazok", &copyClassSlots<Zazok>},         {"Snalir", &copyClassSlots<Snalir>},
-    {"Zivash", &copyClassSlots<Zivash>},       {"Boxabi", &copyClassSlots<Boxabi>},
-    {"Drozembom", &copyClassSlots<Drozembom>}, {"Plisigox", &copyClassSlots<Plisigox>},
-    {"Poxor", &copyClassSlots<Poxor>},         {"Droltax", &copyClassSlots<Droltax>},
-    {"Vimbolta", &copyClassSlots<Vimbolta>},   {"Kondi", &copyClassSlots<Kondi>},
-    {"Trivish", &copyClassSlots<Trivish>},     {"Trasix", &copyTrasixPair},
-};
-
-const FixedList kPlayerLists[] = {
-    {"Jazom", {"Lick", "Night Shade", "", ""}},
-    {"Quoxim", {"Tackle", "Water Gun", "", ""}},
-    {"Hornex", {"Headbutt", "Bone Club", "", ""}},
-    {"Sizam", {"Low Kick", "Karate Chop", "", ""}},
-    {"Quastomban", {"Attack", "Confusion", "", ""}},
-    {"Flunol", {"Scratch", "Bite", "", ""}},
-    {"Plambiko", {"Take Down", "Ember", "Bite", ""}},
-    {"Skonden", {"Acid", "Sludge", "Poison Gas", ""}},
-    {"Quarox", {"Tackle", "", "", ""}},
-    {"Fluzan", {"Tackle", "", "", ""}},
-    {"Vembath", {"Tackle", "", "", ""}},
-    {"Gikis", {"Tackle", "", "", ""}},
-    {"Mostil", {"Tackle", "", "", ""}},
-};
-
-const ClassCopy kEnemyCopies[] = {
-    {"Trarni", &copyClassSlots<Trarni>},       {"Thundok", &copyClassSlots<Thundok>},
-    {"Zadeshish", &copyClassSlots<Zadeshish>}, {"Ploso", &copyClassSlots<Ploso>},
-    {"Flollun", &copyClassSlots<Flollun>},     {"Gribak", &copyClassSlots<Gribak>},
-    {"Mindomin", &copyClassSlots<Mindomin>},   {"Foshamosh", &copyClassSlots<Foshamosh>},
-    {"Quoshom", &copyClassSlots<Quoshom>},     {"Drerke", &copyClassSlots<Drerke>},
-    {"Trasix", &copyClassSlots<Trasix>},       {"Bishax", &copyClassSlots<Bishax>},
-    {"Rizim", &copyClassSlots<Rizim>},         {"Kriri", &copyClassSlots<Kriri>},
-    {"Zoram", &copyClassSlots<Zoram>},         {"Dreltal", &copyClassSlots<Dreltal>},
-    {"Zazok", &copyClassSlots<Zazok>},         {"Snalir", &copyClassSlots<Snalir>},
-    {"Zivash", &copyClassSlots<Zivash>},       {"Drozembom", &copyClassSlots<Drozembom>},
-    {"Plisigox", &copyClassSlots<Plisigox>},   {"Poxor", &copyClassSlots<Poxor>},
-    {"Vimbolta", &copyClassSlots<Vimbolta>},   {"Kondi", &copyClassSlots<Kondi>},
-    {"Trivish", &copyClassSlots<Trivish>},
-};
-
-const FixedList kEnemyLists[] = {
-    {"Quarox", {"Tackle", "", "", ""}},
-    {"Gikis", {"Tackle", "", "", ""}},
-    {"Fluzan", {"Tackle", "", "", ""}},
-    {"Mostil", {"Tackle", "", "", ""}},
-    {"Vembath", {"Tackle", "", "", ""}},
-    {"Sirroden", {"Scratch", "", "", ""}},
-    {"Hornex", {"Headbutt", "Bone Club", "", ""}},
-    {"Quastomban", {"Attack", "Confusion", "", ""}},
-    {"Jazom", {"Lick", "Night Shade", "", ""}},
-    {"Skonden", {"Poison Gas", "Acid", "Sludge", ""}},
-    {"Plambiko", {"Take Down", "Bite", "Ember", ""}},
-    {"Fadik", {"Water Gun", "Bubble", "Attack", ""}},
-    {"Droltax", {"Attack", "Razor Leaf", "Vine Whip", "Tackle"}},
-    {"Boxabi", {"Tackle", "Pound", "", ""}},
-    {"Sizam", {"Low Kick", "Karate Chop", "", ""}},
-    {"Flunol", {"Scratch", "Bite", "Tackle", ""}},
-    {"Faba", {"Absorb", "Acid", "", ""}},
-    {"Skilak", {"Attack", "Bubble", "Water Gun", ""}},
-    {"Quoxim", {"Tackle", "Water Gun", "", ""}},
-    {"Fandun", {"Shock Charge", "Attack", "Tackle", "Swift"}},
-};
-
-// Fills the slots by species from a side's two tables; an unlisted species
-// leaves them as they are.
-template <size_t NC, size_t NL>
-void fillSlots(const std::string& species, const ClassCopy (&copies)[NC], const FixedList (&lists)[NL],
-               SlotRefs out) {
-  for (const ClassCopy& c : copies)
-    if (c.species == species) return c.copy(out);
-  for (const FixedList& l : lists) {
-    if (l.species != species) continue;
-    for (size_t i = 0; i < 4; ++i) *out.s[i] = std::string(l.moves[i]);
-    return;
-  }
-}
 
 // The trainer's creature names and levels by slot (index 0 is slot 1).
 std::array<const std::string*, 6> trainerSlots(const Trainer& t) {
@@ -210,14 +64,7 @@ engine::Seq MoveList_Story::EnemyAttack(int seconds) {
 }
 
 void MoveList_Story::EnemyUseMove() {
-  engine::Random& random = world().random();
-  int drawn = random.rangeInt(1, 5);
-  if (EnemyMove2.empty() && EnemyMove3.empty() && EnemyMove4.empty())
-    drawn = random.rangeInt(1, 2);
-  else if (EnemyMove3.empty() && EnemyMove4.empty())
-    drawn = random.rangeInt(1, 3);
-  else if (EnemyMove4.empty())
-    drawn = random.rangeInt(1, 4);
+  const int drawn = drawEnemySlot(world().random(), EnemyMove2.empty(), EnemyMove3.empty(), EnemyMove4.empty());
 
   bttleTxt->object().show();
   if (E->enemy_died) {
@@ -305,12 +152,11 @@ int MoveList_Story::trainerSlotOf(const Trainer& trainer, const std::string& spe
 }
 
 void MoveList_Story::MoveChecker() {
-  fillSlots(p->currentQuorvet, kPlayerCopies, kPlayerLists, SlotRefs{{&Move1, &Move2, &Move3, &Move4}});
+  species::fillTurnSlots(world(), p->currentQuorvet, false, {&Move1, &Move2, &Move3, &Move4});
 }
 
 void MoveList_Story::EnemyMoveChecker() {
-  fillSlots(CurrentEnemyQuorvet, kEnemyCopies, kEnemyLists,
-            SlotRefs{{&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4}});
+  species::fillTurnSlots(world(), CurrentEnemyQuorvet, true, {&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4});
 }
 
 float MoveList_Story::SummedExperience(bool wildBattle) {

@@ -129,7 +129,7 @@ ClassInfo* buildClass(const char* name) {
   auto* info = new ClassInfo();  // lives for the process, like the class itself
   info->name = name;
   info->typeName = qualifiedName(typeid(T));
-  if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
+  if constexpr (std::is_default_constructible_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
   if constexpr (HasEngineBase<T>) {
     info->base = &T::EngineBase::StaticClass();
   }
@@ -138,7 +138,29 @@ ClassInfo* buildClass(const char* name) {
   return info;
 }
 
+template <class T, class Data>
+concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::DescribeVariant(d, data); };
+
 }  // namespace detail
+
+// One class under another name, with that name's data: a ClassInfo of its
+// own (the name, the fields and methods `T::DescribeVariant(def, data)`
+// gives), whose base is T's class, so finds by T match every name. Made as
+// `T(variant, data)`; T is declared with ENGINE_VARIANT_COMPONENT(T) and
+// defined with ENGINE_CLASS(T). `data` must outlive the program's worlds.
+// Register the result with Registry::add; each call makes a new class.
+template <class T, class Data>
+const ClassInfo& variantClass(const std::string& name, const Data& data) {
+  auto* info = new ClassInfo();  // lives for the process, like a class
+  info->name = name;
+  info->typeName = qualifiedName(typeid(T)) + " as \"" + name + "\"";
+  info->base = &T::StaticClass();
+  info->create = [info, &data] { return std::unique_ptr<Component>(new T(*info, data)); };
+  ClassDef<T> def(*info);
+  if constexpr (detail::HasDescribeVariant<T, Data>) T::DescribeVariant(def, data);
+  return *info;
+}
+
 }  // namespace engine
 
 // Defines T::StaticClass(): the class under the name T, with what its Describe

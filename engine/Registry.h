@@ -89,6 +89,20 @@ struct EnumTraits;
                                                                                                  \
  public:
 
+// For one class registered under several names, each with its own data
+// (engine::variantClass in engine/Describe.h): an instance answers with the
+// ClassInfo of the name it was made under, which its constructor receives
+// first and hands to `engineVariant_`.
+#define ENGINE_VARIANT_COMPONENT(T)                                                        \
+ public:                                                                                   \
+  static const ::engine::ClassInfo& StaticClass();                                         \
+  const ::engine::ClassInfo& classInfo() const override { return engineVariant_; }         \
+                                                                                           \
+ private:                                                                                  \
+  const ::engine::ClassInfo& engineVariant_;                                               \
+                                                                                           \
+ public:
+
 // For a class derived from another registered component class: inherits its
 // fields and methods.
 #define ENGINE_DERIVED_COMPONENT(T, B) \

@@ -1,13 +1,9 @@
 #include "episodes/MoveList.h"
 
-#include <type_traits>
-
 #include "battle/BattlePanel_Story.h"
-#include "battle/Dreltal.h"
 #include "battle/EnemySlot.h"
 #include "battle/HealthBar.h"
-#include "battle/Sirroden.h"
-#include "battle/Zadeshish.h"
+#include "battle/species/SpeciesMoveSet.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
@@ -29,21 +25,16 @@ std::optional<SpeciesTypes> typesOf(const std::string& species, bool enemy) {
   return std::nullopt;
 }
 
-// The four slots of a starter's move-set class; false for any other species.
+// The four slots of a starter's move set; false for any other species.
 template <class Slot>
-bool copySlots(const std::string& species, Slot* s1, Slot* s2, Slot* s3, Slot* s4) {
-  auto copy = [&](auto tag) {
-    using Species = typename decltype(tag)::type;
-    *s1 = Species::Move1();
-    *s2 = Species::Move2();
-    *s3 = Species::Move3();
-    *s4 = Species::Move4();
-    return true;
-  };
-  if (species == "Sirroden") return copy(std::type_identity<Sirroden>{});
-  if (species == "Zadeshish") return copy(std::type_identity<Zadeshish>{});
-  if (species == "Dreltal") return copy(std::type_identity<Dreltal>{});
-  return false;
+bool copySlots(engine::World& world, const std::string& species, Slot* s1, Slot* s2, Slot* s3, Slot* s4) {
+  if (species != "Sirroden" && species != "Zadeshish" && species != "Dreltal") return false;
+  const MoveSlots& s = SpeciesMoveSet::slotsOf(world, species);
+  *s1 = s.Move1;
+  *s2 = s.Move2;
+  *s3 = s.Move3;
+  *s4 = s.Move4;
+  return true;
 }
 
 }  // namespace
@@ -162,11 +153,11 @@ void MoveList::CheckEnemyQuorvet() {
   EnemyMoveChecker();
 }
 
-void MoveList::MoveChecker() { copySlots(currentQuorvet, &Move1, &Move2, &Move3, &Move4); }
+void MoveList::MoveChecker() { copySlots(world(), currentQuorvet, &Move1, &Move2, &Move3, &Move4); }
 
 void MoveList::EnemyMoveChecker() {
   if (CurrentEnemyQuorvet)
-    copySlots(*CurrentEnemyQuorvet, &EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4);
+    copySlots(world(), *CurrentEnemyQuorvet, &EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4);
 }
 
 void MoveList::Describe(engine::ClassDef<MoveList>& d) {

@@ -2,7 +2,8 @@
 // Per-species battle set-up data of the story hub: where each species' models
 // and animators sit in the arena, and the element types and animator use of
 // each side's set-up (the player's creature, a wild enemy, a trainer's
-// creature). The three sides know different species and disagree on a few.
+// creature). One row per species: the sides that know it, the set-up they
+// share, and the one side that sets it up otherwise, where one does.
 #include <span>
 #include <string_view>
 
@@ -16,11 +17,36 @@ using AnimatorField = engine::Ref<engine::Animator> QuorvetHolder::*;
 
 // A species' places in the arena; nullptr where the arena holds none.
 struct ArenaPlaces {
-  std::string_view species;
   ModelField playerModel;
   ModelField enemyModel;
   AnimatorField playerAnimator;
   AnimatorField enemyAnimator;
+};
+
+enum class Side { Player, Wild, Trainer };
+
+// A set of sides, as bits.
+enum Sides : unsigned {
+  kNoSide = 0,
+  kPlayer = 1u << 0,
+  kWild = 1u << 1,
+  kTrainer = 1u << 2,
+  kAll = kPlayer | kWild | kTrainer,
+};
+
+struct SetUp {
+  QuorvetType type1;
+  QuorvetType type2;
+  bool animated;  // false: the side's animator is set to none
+};
+
+struct SpeciesRow {
+  std::string_view species;
+  ArenaPlaces arena;
+  unsigned sides;  // the set-ups that know the species
+  SetUp setUp;
+  unsigned otherSides = kNoSide;  // the sides that use `other` instead
+  SetUp other{};
 };
 
 // One side's set-up of a species.
@@ -28,11 +54,11 @@ struct SideRow {
   std::string_view species;
   QuorvetType type1;
   QuorvetType type2;
-  bool animated;  // false: the side's animator is set to none
+  bool animated;
 };
 
-enum class Side { Player, Wild, Trainer };
-
+// Every species row, in name order.
+std::span<const SpeciesRow> table();
 // The side's rows, in name order.
 std::span<const SideRow> rows(Side side);
 // The side's row of a species by exact name, or nullptr.

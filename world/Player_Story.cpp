@@ -263,6 +263,9 @@ engine::Seq Player_Story::TrainerBattle(engine::Ref<Trainer> trainer) {
   showArena();
   CheckQuorvet(M->PH.get());
   CheckEnemyQuorvet(M->PH.get(), trainer.get());
+  // The set-up shows the panel; it opens with the next step, as in a wild
+  // battle, or a move pressed now would run a second turn beside the first.
+  bp->object().hide();
   hideOwner(bp->guiderText);
   co_await engine::wait(1);
 

@@ -147,6 +147,32 @@ TEST_F(Resolver, EnemyHitLowersThePlayersCreatureButFaintsOnlyAtTheTurnsEnd) {
   EXPECT_EQ(hubProbe->count("Lost"), 1);  // a party of one
 }
 
+// Healed at the centre to the maximum of a level reached in this scene, a
+// creature's store holds more than its bar (capped by the maximum its record
+// took when first shown). When the bar empties it faints, and the store says
+// so: the party-wipe test must not offer it as able to fight.
+TEST_F(Resolver, ACreatureFaintedByItsBarIsStoredAsFainted) {
+  wildEnemy("Sirroden", 20, 100);
+  ex->MyType = QT::Grass;
+  EncryptedPrefs::SetFloat("ZadeshishHealth", 70);
+  myHealth->currentHealth = 70;
+  hub->Slot1 = "Zadeshish";
+  hub->Slot2 = "Kriri";
+  EncryptedPrefs::SetFloat("KririHealth", CurrentHealth::FaintedHealth);
+  for (int hit = 0; hit < 2; ++hit) {
+    draws({1, 1, 1});
+    ex->EnemyExecuteMove("Sludge");  // 24 each
+  }
+  EXPECT_EQ(ml->Stat_.CurrentVal(), 0);
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), 22);
+  ex->CheckHealth(1);
+  EXPECT_TRUE(ex->died);
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), CurrentHealth::FaintedHealth);
+  seconds(0.1f);
+  EXPECT_EQ(hubProbe->count("Lost"), 1);
+  EXPECT_FALSE(panel->quorvetPanel->shown());
+}
+
 TEST_F(Resolver, EnemyMoveShowsAndWaterPulseFogs) {
   wildEnemy("Sirroden", 20, 100);
   ex->MyType = QT::Grass;

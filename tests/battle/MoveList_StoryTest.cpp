@@ -4,9 +4,7 @@
 #include <string>
 
 #include "StoryBattleFixture.h"
-#include "battle/Sirroden.h"
-#include "battle/Trasix.h"
-#include "battle/Zadeshish.h"
+#include "battle/species/SpeciesMoveSet.h"
 #include "creatures/QuorvetStats.h"
 
 using namespace engine;
@@ -241,16 +239,9 @@ TEST_F(Turns, TrainerCreatureTakesItsSlotsLevelAndStandsInPlace) {
 }
 
 TEST_F(Turns, MoveSlotsBySpecies) {
-  Zadeshish::Move1() = "Tackle";
-  Zadeshish::Move2() = "Vine Whip";
-  Zadeshish::Move3() = "";
-  Zadeshish::Move4() = "";
-  Trasix::Move1() = "Teleport";
-  Trasix::Move2() = "Tackle";
-  Trasix::Move3() = "Pound";
-  Trasix::Move4() = "Bite";
-  Sirroden::Move1() = "Scratch";
-  Sirroden::Move2() = "Ember";
+  SpeciesMoveSet::slotsOf(world, "Zadeshish") = {"Tackle", "Vine Whip", "", "", ""};
+  SpeciesMoveSet::slotsOf(world, "Trasix") = {"Teleport", "Tackle", "Pound", "Bite", ""};
+  SpeciesMoveSet::slotsOf(world, "Sirroden") = {"Scratch", "Ember", "", "", ""};
   using Slots = std::array<std::string, 4>;
   struct Case {
     const char* species;

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/Executer.h"
 #include "battle/HealthBar.h"
+#include "battle/MoveList_Story.h"
 #include "battle/MoveTable.h"
 #include "battle/QuorvetHolder.h"
 #include "battle/SwitchPanel.h"
@@ -25,12 +27,14 @@
 #include "engine/animation/AnimatorDefinition.h"
 #include "engine/ui/Widgets.h"
 #include "screens/ComputerHolder.h"
+#include "world/Audio_Story.h"
 #include "world/CanvasHolder.h"
 #include "world/CollisionDestroy.h"
 #include "world/CreatureSetup.h"
 #include "world/JustDowner.h"
 #include "world/Manager.h"
 #include "world/MovePlayer.h"
+#include "world/Player_Story.h"
 #include "world/TriggerMessage.h"
 #include "world/UIHolder.h"
 
@@ -173,6 +177,21 @@ std::vector<std::string> nameFaults(engine::World& world) {
     if (o->getComponent<HealthBar>()) needsCamera = true;
   }
   if (needsCamera && names["Camera"] == 0) out.push_back("labels look for an object named \"Camera\"; there is none");
+
+  // A story chapter holds one of each service the others find by type.
+  if (world.findComponent<Player_Story>()) {
+    auto count = [&](const engine::ClassInfo& cls) {
+      int n = 0;
+      for (engine::Object* o : world.objects())
+        for (const auto& c : o->components()) n += c->classInfo().isA(cls);
+      return n;
+    };
+    for (const engine::ClassInfo* cls :
+         {&Player_Story::StaticClass(), &Executer::StaticClass(), &MoveList_Story::StaticClass(),
+          &Manager::StaticClass(), &UIHolder::StaticClass(), &CanvasHolder::StaticClass(),
+          &Audio_Story::StaticClass(), &QuorvetHolder::StaticClass()})
+      if (count(*cls) != 1) out.push_back(std::to_string(count(*cls)) + " " + cls->name + " in a chapter; one is wanted");
+  }
 
   for (const PlayedStates& p : playedStates(world)) {
     if (!p.animator) {

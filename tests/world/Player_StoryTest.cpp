@@ -737,6 +737,7 @@ TEST_F(TrainerHub, TrainerBattleEntry) {
   EXPECT_EQ(exec->EnemyType2, QuorvetType::None);
   EXPECT_TRUE(arena->e_zivash->shown());
   EXPECT_FALSE(manager->BackGroundAudio->isPlaying());
+  EXPECT_FALSE(panel->object().shown());  // no move before the panel opens
   seconds(1);
   EXPECT_TRUE(panel->object().shown());
   EXPECT_FALSE(panel->RunButton->interactable);

@@ -1,5 +1,0 @@
-#include "battle/Fluzan.h"
-
-#include "engine/Describe.h"
-
-ENGINE_CLASS(Fluzan)

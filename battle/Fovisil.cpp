@@ -1,5 +1,0 @@
-#include "battle/Fovisil.h"
-
-#include "engine/Describe.h"
-
-ENGINE_CLASS(Fovisil)

@@ -1,5 +1,0 @@
-#include "battle/Hivun.h"
-
-#include "engine/Describe.h"
-
-ENGINE_CLASS(Hivun)

@@ -1,5 +1,0 @@
-#include "battle/Sneda.h"
-
-#include "engine/Describe.h"
-
-ENGINE_CLASS(Sneda)

@@ -1,0 +1,80 @@
+#pragma once
+// The move-set component of a species, registered under the species' name
+// (a scene's "Zadeshish" component is this class configured by the
+// Zadeshish row of species::moveSets()). The species' four move slots are
+// kept once per species, shared by every instance for the whole run, in the
+// world's class state so that each world starts with empty slots.
+//
+// On the player's side the set-up loads the slots from the plain store under
+// "<object name> (<species>)Move1" .. "Move4", fills empty slots that have a
+// default and stores those back; "Grow" learns a move at fixed levels. On an
+// enemy model (`enemy`) the set-up writes the enemy's moves by level instead.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "battle/species/MoveSets.h"
+#include "creatures/EnemyQuorvet.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class MoveList_Story;
+
+namespace engine {
+class World;
+}  // namespace engine
+
+// A species' slots; an empty slot is the empty text.
+struct MoveSlots {
+  std::string Move1;
+  std::string Move2;
+  std::string Move3;
+  std::string Move4;
+  std::string ExtraMove;  // the move a level-up offered (species that offer moves)
+};
+
+class SpeciesMoveSet : public engine::Component {
+  ENGINE_VARIANT_COMPONENT(SpeciesMoveSet)
+ public:
+  SpeciesMoveSet(const engine::ClassInfo& variant, const species::MoveSetRow& row);
+
+  bool enemy = false;  // scene data, for species with an enemy branch
+  engine::Ref<EnemyQuorvet> EP;
+  engine::Ref<MoveList_Story> ml;
+
+  const species::MoveSetRow& row() const { return row_; }
+  MoveSlots& slots() const;
+
+  void Awake() override;
+  void Start() override;
+  // At a learning level: learns (or offers) the move and stores its slot.
+  void Grow(int lvl);
+  // The enemy's moves by its level.
+  void CheckEnemyMoves();
+  // Species that offer moves: slot 1 to 4 takes the move and is stored; any
+  // other slot (or species) does nothing.
+  void ReplaceMove(int slot, const std::string& move);
+
+  // The store key of slot n (1 to 4).
+  std::string slotKey(int n) const;
+
+  // The class-wide slots of a species in a world; throws std::invalid_argument
+  // for a name without a move set.
+  static MoveSlots& slotsOf(engine::World& world, std::string_view species);
+  // The component class registered under the species' name; throws
+  // std::invalid_argument for a name without a move set.
+  static const engine::ClassInfo& classOf(std::string_view species);
+  // One class a row, for the registry.
+  static std::span<const engine::ClassInfo* const> classes();
+
+  static void DescribeVariant(engine::ClassDef<SpeciesMoveSet>& d, const species::MoveSetRow& row);
+
+ private:
+  // The set-up the row names: the player-side load, or the enemy set-up.
+  void setUp();
+  void loadPlayerSlots();
+  void storeSlot(int n) const;
+  MoveList_Story& turnEngine();
+
+  const species::MoveSetRow& row_;
+};
