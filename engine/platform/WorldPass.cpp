@@ -185,7 +185,7 @@ void WorldPass::draw(World& world, const Vec2& size) {
       Color c = m ? m->color : kNoMaterial;
       if (c.a <= 0) continue;
       glm::mat4 model = glm::translate(glm::mat4(1), o->position()) * glm::mat4_cast(o->rotation()) *
-                        glm::scale(glm::mat4(1), o->lossyScale());
+                        glm::scale(glm::mat4(1), o->lossyScale() * r->size);
       (c.a < 1 ? clearItems : opaque).push_back({model, c, r->mesh});
     }
   }
