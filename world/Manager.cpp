@@ -6,6 +6,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
@@ -60,7 +61,7 @@ void Manager::CheckRosterHealth() {
   for (const std::string& species : counted)
     if (EncryptedPrefs::GetFloat(species + "Health") != CurrentHealth::FaintedHealth) return;
   for (const std::string& species : counted) {
-    const int level = EncryptedPrefs::GetInt(species + "Level");
+    const int level = Quorvet::PartyLevel(species);
     EncryptedPrefs::SetFloat(species + "Health", static_cast<float>(QuorvetStats::MaxHealth(species, level)));
   }
 }

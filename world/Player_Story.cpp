@@ -163,7 +163,7 @@ void Player_Story::RestoreAll() {
   for (int n = 1; n <= 6; ++n) {
     const std::string& species = slot(n);
     if (n > 1 && species.empty()) continue;
-    const int level = EncryptedPrefs::GetInt(species + "Level");
+    const int level = Quorvet::PartyLevel(species);
     EncryptedPrefs::SetFloat(species + "Health", static_cast<float>(QuorvetStats::MaxHealth(species, level)));
   }
 }

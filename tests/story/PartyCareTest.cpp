@@ -1,6 +1,6 @@
-// The party between battles in the first chapter, from its scene file: a
-// level-up, the centre's heal and the next battle agree on the creature's
-// maximum health.
+// The party between battles in the first chapter, from its scene file: what
+// the party panel shows, the centre's heal and the next battle agree on the
+// creature's level and maximum health, for a new starter and after a level-up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,6 +67,60 @@ TEST_F(PartyCare, ALevelUpRaisesTheMaximumHealthTheNextBattleShows) {
   const float left = EncryptedPrefs::GetFloat("ZadeshishHealth");
   EXPECT_TRUE(left > 0 || left == CurrentHealth::FaintedHealth) << left;
   EXPECT_TRUE(storytest::problems(s.world()).empty()) << ::testing::PrintToString(storytest::problems(s.world()));
+}
+
+// A new game's starter has no level stored until its first battle shows its
+// model. The panel shows it as that battle will have it, level 5 at full
+// health, and a heal before that battle stores its level-5 maximum.
+TEST_F(PartyCare, ANewStarterIsLevelFiveBeforeItsFirstBattle) {
+  s.world().loadScene("Menu");
+  ASSERT_TRUE(s.play(engine::defaultContentDir() + "/../tests/story/new-game.json", 120)) << log();
+  ASSERT_EQ(EncryptedPrefs::GetString("Slot1"), "Zadeshish");
+  ASSERT_EQ(s.level("Zadeshish"), 0);  // as the starter choice stores it
+  s.teleport({0, 0, 0});                // out of the grass before a battle starts
+  EXPECT_EQ(s.object("Canvas/RegScreen/PartyPanel/Slot1/Level")->getComponent<engine::Text>()->text, "Lvl : 5");
+  EXPECT_EQ(s.object("Canvas/RegScreen/PartyPanel/Slot1/Health")->getComponent<engine::Text>()->text, "19/19");
+
+  s.hub()->RestoreAll();  // the centre's heal
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), maxHealth("Zadeshish", 5));
+  battleInStarterGrass();
+  EXPECT_EQ(s.level("Zadeshish"), 5);
+  EXPECT_EQ(s.hub()->ML->Stat_.currentVal, 19);
+  EXPECT_EQ(s.hub()->ML->Stat_.maxVal, 19);
+}
+
+// The switch panel of a battle names the creatures that can come out: one
+// that fainted reads "Fainted" until it is healed, and by name after that.
+TEST_F(PartyCare, TheSwitchPanelNamesACreatureHealedSinceItFainted) {
+  EncryptedPrefs::SetString("Slot1", "Zadeshish");
+  EncryptedPrefs::SetString("Slot2", "Dreltal");
+  EncryptedPrefs::SetInt("ZadeshishLevel", 9);
+  EncryptedPrefs::SetInt("DreltalLevel", 9);
+  EncryptedPrefs::SetFloat("DreltalHealth", CurrentHealth::FaintedHealth);
+  openChapter();
+  auto label = [&](int n) {
+    return s.object("Canvas/BattlePanel/QuorvetPanel/Slot" + std::to_string(n) + "/Label")
+        ->getComponent<engine::Text>()
+        ->text;
+  };
+  auto pressable = [&](int n) {
+    return s.object("Canvas/BattlePanel/QuorvetPanel/Slot" + std::to_string(n))->getComponent<engine::Button>()->interactable;
+  };
+
+  battleInStarterGrass();
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
+  EXPECT_FALSE(pressable(2));
+  EXPECT_EQ(label(2), "Fainted");
+  EXPECT_EQ(label(1), "Zadeshish");
+  EXPECT_EQ(label(3), "--");
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/QuorvetPanel/Close")) << log();
+  ASSERT_TRUE(s.fightOut()) << log();
+
+  s.hub()->RestoreAll();  // the centre's heal
+  battleInStarterGrass();
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
+  EXPECT_TRUE(pressable(2));
+  EXPECT_EQ(label(2), "Dreltal");
 }
 
 }  // namespace
