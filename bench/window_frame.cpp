@@ -68,10 +68,10 @@ void BM_HeadlessOutsideOverworld(benchmark::State& s) { headless(s, false); }
 void BM_WindowedOutsideOverworld(benchmark::State& s) { windowed(s, false); }
 void BM_HeadlessOutsideBattle(benchmark::State& s) { headless(s, true); }
 void BM_WindowedOutsideBattle(benchmark::State& s) { windowed(s, true); }
-BENCHMARK(BM_HeadlessOutsideOverworld)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowedOutsideOverworld)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessOutsideBattle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowedOutsideBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessOutsideOverworld)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowedOutsideOverworld)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeadlessOutsideBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowedOutsideBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -89,4 +89,38 @@ TEST_F(PartyCare, ANewStarterIsLevelFiveBeforeItsFirstBattle) {
   EXPECT_EQ(s.hub()->ML->Stat_.maxVal, 19);
 }
 
+// The switch panel of a battle names the creatures that can come out: one
+// that fainted reads "Fainted" until it is healed, and by name after that.
+TEST_F(PartyCare, TheSwitchPanelNamesACreatureHealedSinceItFainted) {
+  EncryptedPrefs::SetString("Slot1", "Zadeshish");
+  EncryptedPrefs::SetString("Slot2", "Dreltal");
+  EncryptedPrefs::SetInt("ZadeshishLevel", 9);
+  EncryptedPrefs::SetInt("DreltalLevel", 9);
+  EncryptedPrefs::SetFloat("DreltalHealth", CurrentHealth::FaintedHealth);
+  openChapter();
+  auto label = [&](int n) {
+    return s.object("Canvas/BattlePanel/QuorvetPanel/Slot" + std::to_string(n) + "/Label")
+        ->getComponent<engine::Text>()
+        ->text;
+  };
+  auto pressable = [&](int n) {
+    return s.object("Canvas/BattlePanel/QuorvetPanel/Slot" + std::to_string(n))->getComponent<engine::Button>()->interactable;
+  };
+
+  battleInStarterGrass();
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
+  EXPECT_FALSE(pressable(2));
+  EXPECT_EQ(label(2), "Fainted");
+  EXPECT_EQ(label(1), "Zadeshish");
+  EXPECT_EQ(label(3), "--");
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/QuorvetPanel/Close")) << log();
+  ASSERT_TRUE(s.fightOut()) << log();
+
+  s.hub()->RestoreAll();  // the centre's heal
+  battleInStarterGrass();
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
+  EXPECT_TRUE(pressable(2));
+  EXPECT_EQ(label(2), "Dreltal");
+}
+
 }  // namespace
