@@ -9,6 +9,8 @@
 
 #include "StoryDriver.h"
 #include "creatures/QuorvetStats.h"
+#include "screens/ComputerHolder.h"
+#include "world/UIHolder.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ class PartyCare : public ::testing::Test {
   void battleInStarterGrass() {
     s.teleport(s.object("Tessomb/StarterGrass")->position());
     ASSERT_TRUE(s.waitForBattle()) << log();
+  }
+  // Through Home Town's centre door.
+  void enterCentre() {
+    s.teleport(s.object("Tessomb/CentreReturn")->position());
+    ASSERT_TRUE(s.enter(s.object("Tessomb/CentreDoor")->position())) << log();
+  }
+  // Walks to the centre's storage computer; the box screen, once open.
+  ComputerHolder* openBox() {
+    EXPECT_TRUE(s.walkTo(s.object("Centre/Computer")->position(), 0.8f, 10,
+                         [&] { return s.shown("Canvas/ComputerScreen"); })) << log();
+    s.runFor(1);
+    return s.world().findComponent<ComputerHolder>();
   }
   static float maxHealth(const std::string& species, int level) {
     return static_cast<float>(QuorvetStats::MaxHealth(species, level));
@@ -121,6 +135,48 @@ TEST_F(PartyCare, TheSwitchPanelNamesACreatureHealedSinceItFainted) {
   ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
   EXPECT_TRUE(pressable(2));
   EXPECT_EQ(label(2), "Dreltal");
+}
+
+// Evolving turns the creature into its successor: the storage box then holds
+// no creature of the species it was, in this visit of the chapter and after
+// the game is opened again.
+TEST_F(PartyCare, AnEvolvedCreatureLeavesNoCopyOfItsFormerSpecies) {
+  EncryptedPrefs::SetString("Slot1", "Zadeshish");
+  EncryptedPrefs::SetString("Slot2", "Quarox");
+  EncryptedPrefs::SetInt("ZadeshishLevel", 16);
+  EncryptedPrefs::SetInt("QuaroxLevel", 6);
+  EncryptedPrefs::SetFloat("ZadeshishHealth", 30);
+  openChapter();
+  enterCentre();
+  ASSERT_TRUE(s.walkTo(s.object("Centre/EvoMachine")->position(), 0.8f, 10,
+                       [&] { return s.shown("Canvas/EvoPanel"); })) << log();
+  ASSERT_TRUE(s.click("Canvas/EvoPanel/Evolve1")) << log();
+  ASSERT_TRUE(s.runUntil([&] { return s.party()[0] == "Droltax" && s.hub()->FP->enabled(); }, 20)) << log();
+  EXPECT_EQ(s.level("Droltax"), 16);
+  EXPECT_EQ(s.level("Zadeshish"), 0);  // no longer owned
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), 30);  // kept as it was
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "the same visit" : "after opening the game again");
+    if (visit == 1) {
+      s.close();
+      s.open();
+      openChapter();
+      enterCentre();
+    }
+    ComputerHolder* box = openBox();
+    ASSERT_NE(box, nullptr);
+    const UIHolder& ui = *s.world().findComponent<UIHolder>();
+    EXPECT_EQ(box->droltax->image->sprite, ui.droltax);  // owned, in the party
+    EXPECT_FALSE(box->droltax->interactable);
+    EXPECT_NE(box->zadeshish->image->sprite, ui.zadeshish);
+    EXPECT_FALSE(box->zadeshish->interactable);
+    EXPECT_FALSE(box->quarox->interactable);  // in the party
+    ASSERT_TRUE(s.click("Canvas/ComputerScreen/Close")) << log();
+    s.runFor(2);
+  }
+  EXPECT_EQ(s.party()[0], "Droltax");
+  EXPECT_TRUE(storytest::problems(s.world()).empty()) << ::testing::PrintToString(storytest::problems(s.world()));
 }
 
 }  // namespace
