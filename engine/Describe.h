@@ -173,7 +173,9 @@ concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::Des
 // Register the result with Registry::add; each call makes a new class.
 template <class T, class Data>
 const ClassInfo& variantClass(const std::string& name, const Data& data) {
-  auto* info = new ClassInfo();  // lives for the process, like a class
+  // Held for the process, like a class's own record.
+  static std::vector<std::unique_ptr<ClassInfo>> variants;
+  auto* info = variants.emplace_back(std::make_unique<ClassInfo>()).get();
   info->name = name;
   info->typeName = qualifiedName(typeid(T)) + " as \"" + name + "\"";
   info->base = &T::StaticClass();
