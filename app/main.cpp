@@ -3,6 +3,7 @@
 // present) frames follow real time and a person plays; headless, frames are
 // 1 / target frame rate on the simulated clock. The story narrator tells the
 // game on standard output; the log goes to standard error as it comes.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "DemoTicker.h"
 #include "app/WindowLoop.h"
@@ -42,8 +44,8 @@ void usage(std::FILE* out) {
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
                "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
-               "  --seconds S      stop after S simulated seconds\n"
-               "  --frames N       stop after N frames\n"
+               "  --seconds S      stop after S simulated seconds (0 to 1000000)\n"
+               "  --frames N       stop after N frames (a whole number, 0 to 100000000)\n"
                "  --seed N         seed the random generator with N, so that a run repeats its draws\n"
                "                   (without it the generator is seeded from the system)\n"
                "  --quiet          the story, each warning once and errors; no info lines or sounds\n"
@@ -52,7 +54,9 @@ void usage(std::FILE* out) {
                "  --screenshot FILE  write the last frame (--frames N, default 1) as PNG and stop;\n"
                "                   frames are exactly 1 / target frame rate, and a private X server\n"
                "                   is started when there is no display\n"
-               "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n");
+               "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n"
+               "Exit status: 0 when done, 1 when changes could not be saved, 2 for a bad argument,\n"
+               "settings, input or scene file.\n");
 }
 
 std::string defaultDataFolder() {
@@ -74,10 +78,48 @@ void registerTypes() {
   engine::Registry::instance().add<DemoTicker>();
 }
 
-bool parseNumber(const char* text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end && *end == '\0' && out >= 0;
+// Bounds of --seconds and --frames: far beyond any run, well inside the clock.
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMaxFrames = 1e8;
+
+// A plain decimal number ("12", "0.5"), finite and within 0..max; no signs,
+// exponents, hexadecimal, "inf" or "nan". Whole numbers only when asked.
+bool parseBound(const char* text, double max, bool whole, double& out) {
+  bool digits = false, point = false;
+  for (const char* p = text; *p; ++p) {
+    if (*p >= '0' && *p <= '9') digits = true;
+    else if (*p == '.' && !point && !whole) point = true;
+    else return false;
+  }
+  if (!digits) return false;
+  out = std::strtod(text, nullptr);
+  return out >= 0 && out <= max;
+}
+
+// A store key as the terminal can show it.
+std::string printable(const std::string& key) {
+  std::string out;
+  for (unsigned char c : key) {
+    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// Says what the store could not write, after the last flush failed.
+void reportUnsaved(const engine::PlainStore& store) {
+  std::vector<std::string> keys = store.unsaved();
+  std::string list;
+  const size_t shown = std::min<size_t>(keys.size(), 10);
+  for (size_t i = 0; i < shown; ++i) list += (i ? ", \"" : "\"") + printable(keys[i]) + "\"";
+  if (keys.size() > shown) list += " and " + std::to_string(keys.size() - shown) + " more";
+  std::fprintf(stderr, "quorvet: not saved: %zu changed entr%s (%s) could not be written: %s\n", keys.size(),
+               keys.size() == 1 ? "y" : "ies", list.c_str(), store.writeFailure().c_str());
 }
 
 bool parseSeed(const char* text, uint64_t& out) {
@@ -115,13 +157,17 @@ int main(int argc, char** argv) {
     else if (a == "--settings") settingsFile = value("--settings");
     else if (a == "--input") inputFile = value("--input");
     else if (a == "--seconds") {
-      if (!parseNumber(value("--seconds"), seconds)) {
-        std::fprintf(stderr, "quorvet: --seconds needs a number of seconds\n");
+      const char* text = value("--seconds");
+      if (!parseBound(text, kMaxSeconds, false, seconds)) {
+        std::fprintf(stderr, "quorvet: --seconds needs a number of seconds from 0 to %.0f, not \"%s\"\n",
+                     kMaxSeconds, text);
         return 2;
       }
     } else if (a == "--frames") {
-      if (!parseNumber(value("--frames"), frames)) {
-        std::fprintf(stderr, "quorvet: --frames needs a whole number\n");
+      const char* text = value("--frames");
+      if (!parseBound(text, kMaxFrames, true, frames)) {
+        std::fprintf(stderr, "quorvet: --frames needs a whole number from 0 to %.0f, not \"%s\"\n", kMaxFrames,
+                     text);
         return 2;
       }
     } else if (a == "--seed") {
@@ -174,6 +220,9 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A warning repeated many times (the stores warn at every access) is shown
+  // three times, then hidden with a note; a quiet run shows it once.
+  std::map<std::string, int> seen;
   std::unique_ptr<engine::World> world;
   try {
     registerTypes();
@@ -182,10 +231,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvet: cannot start: %s\n", e.what());
     return 2;
   }
-  // A warning repeated many times (the stores warn at every access) is shown
-  // three times, then hidden with a note; a quiet run shows it once.
-  std::map<std::string, int> seen;
-  world->log().setSink([quiet, &seen](const engine::LogLine& line) {
+  auto print = [quiet, &seen](const engine::LogLine& line) {
     if (quiet && line.level == engine::LogLevel::Info) return;
     if (line.level == engine::LogLevel::Warning) {
       int n = ++seen[line.text];
@@ -198,7 +244,10 @@ int main(int argc, char** argv) {
       }
     }
     engine::printLogLine(line);
-  });
+  };
+  // What the world logged while it opened (the store's recovery among it) comes first.
+  for (const engine::LogLine& line : world->log().lines()) print(line);
+  world->log().setSink(print);
   // Story lines and the log share the terminal line by line.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   story::StoryNarrator narrator([quiet](const story::NarratedLine& line) {
@@ -218,14 +267,19 @@ int main(int argc, char** argv) {
 
   int64_t maxTicks = seconds >= 0 ? engine::secondsToTicks(seconds) : -1;
   int64_t maxFrames = frames >= 0 ? static_cast<int64_t>(frames) : -1;
+  // The last frame's flush may have failed: stopping tries once more.
+  auto saved = [&world] {
+    if (world->prefs().flush()) return true;
+    reportUnsaved(world->prefs());
+    return false;
+  };
   if (windowed) {
     WindowRun run{maxFrames, maxTicks, screenshot, &interrupted};
     int code = runInWindow(*world, input, run);
     const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
     std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s, scene \"%s\"\n", why,
                  static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
-    world->prefs().flush();
-    return code;
+    return saved() || code != 0 ? code : 1;
   }
   while (!world->app().quitRequested() && !interrupted) {
     if (maxFrames >= 0 && world->frameCount() >= maxFrames) break;
@@ -239,6 +293,5 @@ int main(int argc, char** argv) {
                static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
   if (!input.finished())
     std::fprintf(stderr, "quorvet: the input script was still waiting: %s\n", input.waitingFor().c_str());
-  world->prefs().flush();
-  return 0;
+  return saved() ? 0 : 1;
 }

@@ -46,6 +46,12 @@ void Quorvet::LevelUp(const std::string& name) {
   curXP = 0;
   maxXP = static_cast<float>(QuorvetStats::MaxXp(Level));
   EncryptedPrefs::SetFloat(thisName + "CURXP", 0.0f);
+  // The maximum health follows the new level at once: the heals store the
+  // new level's maximum, and a model holding the old one would show that
+  // health clamped to it in the next battle and faint with health left.
+  // Attack and defence wait for the next creation.
+  if (const SpeciesRow* row = QuorvetStats::Row(thisName))
+    SetHealth(static_cast<float>(QuorvetStats::MaxHealthAt(*row, Level)));
   world().send(&object(), "Grow", Level);
 }
 

@@ -34,7 +34,8 @@ class Quorvet : public engine::Component {
   void SetHealth(float d);
   // Adds and stores experience; one level-up at most per award, the surplus dropped.
   void AddXP(float amt);
-  // Next level stored, experience reset, "Grow" sent with the new level.
+  // Next level stored, experience reset, maximum health raised to the new
+  // level's, "Grow" sent with the new level.
   void LevelUp(const std::string& name);
   int LevelReturn() { return Level; }
   bool LeveledUp() { return leveledUp; }

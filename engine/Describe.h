@@ -9,10 +9,12 @@
 //   ENGINE_CLASS(Quorvet)
 //
 // The class is then listed in its folder's Types.cpp.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/Fields.h"
 #include "engine/Registry.h"
@@ -27,6 +29,23 @@ bool convertArg(const Arg& in, ArgKind want, Arg& out);
 // Starts a sequence returned by a method called by name, hosted by the receiver.
 void startHosted(Component& host, Seq seq, const std::string& label);
 
+namespace detail {
+inline bool within(const void* address, const void* begin, size_t bytes) {
+  auto a = reinterpret_cast<uintptr_t>(address), b = reinterpret_cast<uintptr_t>(begin);
+  return a >= b && a < b + bytes;
+}
+template <class F>
+bool holdsAddress(const F& value, const void* address) {
+  return within(address, &value, sizeof value);
+}
+template <class T>
+bool holdsAddress(const std::vector<T>& value, const void* address) {
+  if (within(address, &value, sizeof value)) return true;
+  if constexpr (std::is_same_v<T, bool>) return false;
+  else return !value.empty() && within(address, value.data(), value.size() * sizeof(T));
+}
+}  // namespace detail
+
 template <class T>
 class ClassDef {
  public:
@@ -39,6 +58,9 @@ class ClassDef {
     f.kind = FieldTraits<F>::kind();
     f.read = [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
       FieldTraits<F>::read(static_cast<T&>(c).*member, v, ctx);
+    };
+    f.holds = [member](const Component& c, const void* address) {
+      return detail::holdsAddress(static_cast<const T&>(c).*member, address);
     };
     info_.fields.push_back(std::move(f));
     return *this;

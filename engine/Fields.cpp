@@ -22,10 +22,32 @@ std::string jsonKind(const nlohmann::json& v) {
   return "an object";
 }
 
+// The start of a value for a message: lists and objects only a few levels
+// and items deep, however deep the value.
+void preview(const nlohmann::json& v, int levels, std::string& out) {
+  constexpr size_t kEnough = 60;
+  if (!v.is_structured()) {
+    out += v.dump();
+    return;
+  }
+  const bool list = v.is_array();
+  if (levels == 0) {
+    out += list ? "[...]" : "{...}";
+    return;
+  }
+  out += list ? '[' : '{';
+  for (auto it = v.begin(); it != v.end() && out.size() < kEnough; ++it) {
+    if (it != v.begin()) out += ", ";
+    if (!list) out += nlohmann::json(it.key()).dump() + ": ";
+    preview(*it, levels - 1, out);
+  }
+  out += list ? ']' : '}';
+}
 }  // namespace
 
 void badValue(const std::string& want, const nlohmann::json& v) {
-  std::string shown = v.dump();
+  std::string shown;
+  preview(v, 8, shown);
   if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
   throw FieldError("bad value " + shown + " (" + jsonKind(v) + "), expected " + want);
 }

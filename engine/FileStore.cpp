@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -152,10 +153,16 @@ void writeAll(int fd, std::string_view data, size_t offset, const std::filesyste
   }
 }
 
-std::string readAll(int fd, const std::filesystem::path& path) {
+size_t fileSize(int fd, const std::filesystem::path& path) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) fail(path, "cannot read");
-  std::string data(static_cast<size_t>(st.st_size), '\0');
+  return static_cast<size_t>(st.st_size);
+}
+
+// Reads a file known to be no larger than the bound; one that grew meanwhile
+// is read only up to it.
+std::string readAll(int fd, const std::filesystem::path& path) {
+  std::string data(std::min(fileSize(fd, path), FileStore::kMaxFileBytes), '\0');
   size_t got = 0;
   while (got < data.size()) {
     ssize_t n = ::pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
@@ -188,6 +195,7 @@ bool writeNewFile(const std::filesystem::path& path, std::string_view data) {
     if (::fsync(fd) != 0) fail(path, "cannot sync");
   } catch (...) {
     ::close(fd);
+    ::unlink(path.c_str());  // no partial copy stays behind
     throw;
   }
   ::close(fd);
@@ -214,7 +222,12 @@ std::filesystem::path moveAside(const std::filesystem::path& path) {
   for (int n = 1;; ++n) {
     auto target = asideName(path, n);
     if (::link(path.c_str(), target.c_str()) == 0) {
-      if (::unlink(path.c_str()) != 0) fail(path, "cannot remove after moving aside");
+      if (::unlink(path.c_str()) != 0) {
+        int error = errno;
+        ::unlink(target.c_str());  // the file stays where it was, and only there
+        errno = error;
+        fail(path, "cannot move aside");
+      }
       syncFolder(path.parent_path());
       return target;
     }
@@ -226,6 +239,11 @@ bool allZero(std::string_view s) {
   for (char c : s)
     if (c != 0) return false;
   return true;
+}
+
+std::string tooLarge(size_t size) {
+  return "larger than any store file: " + std::to_string(size) + " bytes, the bound is " +
+         std::to_string(FileStore::kMaxFileBytes);
 }
 
 std::string journalHeader(uint64_t generation) {
@@ -278,7 +296,11 @@ std::optional<uint64_t> FileStore::loadSnapshot() {
     problem = std::strerror(errno);
   } else {
     try {
-      data = readAll(fd, path);
+      size_t size = fileSize(fd, path);
+      if (size > kMaxFileBytes)
+        problem = tooLarge(size);
+      else
+        data = readAll(fd, path);
     } catch (const std::exception& e) {
       problem = e.what();
     }
@@ -304,13 +326,35 @@ std::optional<uint64_t> FileStore::loadSnapshot() {
     }
   }
   auto aside = moveAside(path);
-  log_.error("store snapshot " + path.string() + " cannot be read (" + problem + "); moved aside to " +
-             aside.string() + "; starting from the journal");
+  log_.error("saved game: the store snapshot " + path.string() + " cannot be read (" + problem +
+             "); it is moved aside, unchanged, to " + aside.string() +
+             "; the game goes on from what the journal holds");
   return std::nullopt;
+}
+
+std::filesystem::path FileStore::replaceJournal() {
+  auto path = journalPath();
+  auto aside = moveAside(path);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fail(path, "cannot open store journal");
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    fail(path, "store journal in use");
+  }
+  ::close(journalFd_);
+  journalFd_ = fd;
+  return aside;
 }
 
 void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
   auto path = journalPath();
+  if (size_t size = fileSize(journalFd_, path); size > kMaxFileBytes) {
+    auto aside = replaceJournal();
+    log_.error("saved game: the store journal " + path.string() + " cannot be read (" + tooLarge(size) +
+               "); it is moved aside, unchanged, to " + aside.string() + "; the journal restarts empty");
+    resetJournal(snapshotGeneration);
+    return;
+  }
   std::string data = readAll(journalFd_, path);
   if (data.size() < kJournalHeaderSize) {
     // Empty, or cut while being restarted: nothing to replay.
@@ -325,8 +369,8 @@ void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
   bool sum = header.u32() == crc32(data.data(), kJournalHeaderSize - 4);
   if (!magic || !version || !sum) {
     auto aside = copyAside(path, data);
-    log_.error("store journal " + path.string() + " has an unreadable header; kept as " + aside.string() +
-               "; restarted empty");
+    log_.error("saved game: the store journal " + path.string() + " has an unreadable header; it is kept, " +
+               "unchanged, as " + aside.string() + "; the journal restarts empty");
     resetJournal(snapshotGeneration);
     return;
   }
@@ -373,7 +417,7 @@ void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
   journalSize_ = offset;
   if (offset == data.size()) return;
 
-  std::string where = "store journal " + path.string() + " at offset " + std::to_string(offset) + ": " + damage;
+  std::string where = "saved game: store journal " + path.string() + " at offset " + std::to_string(offset) + ": " + damage;
   if (beforeEnd) {
     auto aside = copyAside(path, data);
     log_.error(where + "; replay stopped there, later records dropped; the whole journal is kept as " +
@@ -395,8 +439,8 @@ void FileStore::resetJournal(uint64_t generation) {
   generation_ = generation;
 }
 
-void FileStore::flush() {
-  if (dirty_.empty() && !journalBroken_) return;
+bool FileStore::flush() {
+  if (dirty_.empty() && !journalBroken_) return true;
   std::string payload;
   putU32(payload, static_cast<uint32_t>(dirty_.size()));
   for (const auto& key : dirty_) putEntry(payload, key, *find(key));
@@ -413,8 +457,8 @@ void FileStore::flush() {
       try {
         compact();
         dirty_.clear();
-        failing_ = false;
-        return;
+        recovered();
+        return true;
       } catch (const std::exception& e) {
         // The journal still holds everything up to the last flush; append to it.
         if (journalBroken_) throw;
@@ -424,14 +468,24 @@ void FileStore::flush() {
     }
     appendBatch(record);
     dirty_.clear();
-    if (!compactFailed) failing_ = false;
+    if (!compactFailed) recovered();
+    return true;
   } catch (const std::exception& e) {
     reportFailure(e.what());
+    return false;
   }
+}
+
+std::vector<std::string> FileStore::unsaved() const {
+  std::vector<std::string> keys(dirty_.begin(), dirty_.end());
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 void FileStore::appendBatch(const std::string& record) {
   auto path = journalPath();
+  if (journalSize_ + record.size() > kMaxFileBytes)
+    throw std::runtime_error(path.string() + ": the journal would grow " + tooLarge(journalSize_ + record.size()));
   try {
     writeAll(journalFd_, record, journalSize_, path);
     if (::fdatasync(journalFd_) != 0) fail(path, "cannot sync store journal");
@@ -451,8 +505,10 @@ void FileStore::compact() {
   putU32(data, static_cast<uint32_t>(size()));
   for (const auto& [k, v] : entries()) putEntry(data, k, v);
   putU32(data, crc32(data));
-
   auto target = snapshotPath();
+  if (data.size() > kMaxFileBytes)
+    throw std::runtime_error(target.string() + ": the snapshot would be " + tooLarge(data.size()));
+
   std::filesystem::path temp = target.string() + kTempSuffix;
   ::unlink(temp.c_str());
   try {
@@ -472,9 +528,17 @@ void FileStore::compact() {
 }
 
 void FileStore::reportFailure(const std::string& what) {
+  failure_ = what;
   if (failing_) return;
   failing_ = true;
   log_.error("store write failed, changes kept for the next flush: " + what);
+}
+
+void FileStore::recovered() {
+  failure_.clear();
+  if (!failing_) return;
+  failing_ = false;
+  log_.info("store writes work again: every change so far is saved");
 }
 
 }  // namespace engine

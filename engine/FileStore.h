@@ -11,7 +11,9 @@
 // record is dropped (it is the frame a crash interrupted); a corrupt record
 // before the end stops the replay, is logged with file and offset, and the
 // journal is copied aside before it is cut. An unreadable snapshot is moved
-// aside under a fresh name and the store starts from the journal.
+// aside under a fresh name and the store starts from the journal. A snapshot
+// or journal larger than kMaxFileBytes is not a store file: it is not read
+// but moved aside the same way, and the store never writes one that large.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ namespace engine {
 class FileStore final : public PlainStore {
  public:
   static constexpr size_t kDefaultJournalLimit = size_t(1) << 20;
+  // Far beyond any real save (a few hundred entries of short texts).
+  static constexpr size_t kMaxFileBytes = size_t(64) << 20;
   static constexpr const char* kSnapshotName = "store.snapshot";
   static constexpr const char* kJournalName = "store.journal";
 
@@ -35,7 +39,9 @@ class FileStore final : public PlainStore {
 
   // Writes the sets made since the last flush; a failed write is logged and
   // kept pending for the next flush.
-  void flush() override;
+  bool flush() override;
+  std::vector<std::string> unsaved() const override;
+  std::string writeFailure() const override { return failure_; }
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path snapshotPath() const { return folder_ / kSnapshotName; }
@@ -50,10 +56,13 @@ class FileStore final : public PlainStore {
   // The snapshot's generation, or nothing when it is missing or unreadable.
   std::optional<uint64_t> loadSnapshot();
   void loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded);
+  // Moves the journal aside and opens a fresh one in its place.
+  std::filesystem::path replaceJournal();
   void resetJournal(uint64_t generation);
   void appendBatch(const std::string& record);
   void compact();
   void reportFailure(const std::string& what);
+  void recovered();
 
   std::filesystem::path folder_;
   Log& log_;
@@ -63,6 +72,7 @@ class FileStore final : public PlainStore {
   uint64_t generation_ = 0;      // of the current snapshot and journal
   bool journalBroken_ = false;   // a restart failed: the next flush compacts
   bool failing_ = false;         // a failure was logged and not yet recovered
+  std::string failure_;          // why the last flush failed
   std::unordered_set<std::string> dirty_;
 };
 

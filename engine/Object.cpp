@@ -76,7 +76,18 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 
 Object::~Object() = default;
 
-std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Object::path() const {
+  size_t size = 0;
+  for (const Object* o = this; o; o = o->parent_) size += o->name_.size() + 1;
+  std::string out(size - 1, '/');
+  size_t end = out.size();
+  for (const Object* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    out.replace(end, o->name_.size(), o->name_);
+    if (end) --end;
+  }
+  return out;
+}
 
 bool Object::shownInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)

@@ -29,7 +29,13 @@ class PlainStore {
   void setString(const std::string& key, const std::string& v);
 
   // Persists the changes since the last flush; called once a frame and on quit.
-  virtual void flush() {}
+  // False when some could not be written: they stay pending for the next flush.
+  virtual bool flush() { return true; }
+  // Keys set since the last flush that wrote them, sorted bytewise; always
+  // empty for a store that persists nothing.
+  virtual std::vector<std::string> unsaved() const { return {}; }
+  // Why the last flush failed, "" after one that did not.
+  virtual std::string writeFailure() const { return ""; }
 
   size_t size() const { return entries_.size(); }
   // Every key, sorted bytewise.

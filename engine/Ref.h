@@ -11,7 +11,13 @@ namespace engine {
 
 class UnsetReference : public std::runtime_error {
  public:
-  explicit UnsetReference(const std::string& what) : std::runtime_error(what) {}
+  explicit UnsetReference(const std::string& what, const void* handle = nullptr)
+      : std::runtime_error(what), handle_(handle) {}
+  // The handle dereferenced, so the log can name the field it lives in.
+  const void* handle() const { return handle_; }
+
+ private:
+  const void* handle_;
 };
 
 // Base of everything a handle can point at: its life token expires at removal.
@@ -61,7 +67,7 @@ class Ref {
   T& operator*() const { return *require(); }
   T* operator->() const { return require(); }
   T* require() const {
-    if (!isSet()) throw UnsetReference("unset reference to " + demangledName(typeid(T)));
+    if (!isSet()) throw UnsetReference("unset reference to " + demangledName(typeid(T)), this);
     return ptr_;
   }
   bool operator==(const Ref& o) const { return get() == o.get(); }

@@ -78,6 +78,13 @@ const FieldInfo* ClassInfo::field(const std::string& n) const {
   return nullptr;
 }
 
+const FieldInfo* ClassInfo::fieldHolding(const Component& c, const void* address) const {
+  for (const ClassInfo* k = this; k; k = k->base)
+    for (const auto& f : k->fields)
+      if (f.holds && f.holds(c, address)) return &f;
+  return nullptr;
+}
+
 const MethodInfo* ClassInfo::method(const std::string& n) const {
   for (const ClassInfo* c = this; c; c = c->base) {
     auto it = c->methods.find(n);

@@ -35,6 +35,8 @@ struct FieldInfo {
   std::string name;
   std::string kind;  // for messages: "float", "Ref<Object>", ...
   std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+  // Whether the address lies in this field of the component (in a list's items too).
+  std::function<bool(const Component&, const void*)> holds;
 };
 
 enum class InvokeResult { Done, Mismatch };
@@ -54,6 +56,8 @@ struct ClassInfo {
   std::unordered_map<std::string, MethodInfo> methods;
 
   const FieldInfo* field(const std::string& n) const;
+  // The field of c (its own class's or a base's) that holds the address, if any.
+  const FieldInfo* fieldHolding(const Component& c, const void* address) const;
   const MethodInfo* method(const std::string& n) const;
   bool isA(const ClassInfo& other) const;
 };

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <map>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Fields.h"
 #include "engine/Template.h"
@@ -14,27 +14,50 @@ namespace {
 
 using nlohmann::json;
 
+// Walks a path ("Arena/Spot") down from the objects of one level, one name a
+// step. A step that names two siblings is an error, never a silent first match.
+Object* walk(const std::vector<Object*>& top, std::string_view path, const std::string& written) {
+  const std::vector<Object*>* level = &top;
+  Object* found = nullptr;
+  while (true) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    Object* next = nullptr;
+    for (Object* o : *level) {
+      if (o->name() != part) continue;
+      if (next)
+        throw FieldError("reference \"" + written + "\" is ambiguous: " +
+                         (found ? "\"" + found->path() + "\" has" : std::string("the file has")) +
+                         " two objects named \"" + std::string(part) + "\"");
+      next = o;
+    }
+    if (!next) return nullptr;
+    found = next;
+    if (slash == std::string_view::npos) return found;
+    level = &found->children();
+    path.remove_prefix(slash + 1);
+  }
+}
+
 // Where a reference written in a template file points in the file being built:
-// paths that start with the template root's own name are moved under the
-// copy's path. The file's own objects use no rewrite.
+// paths that start with the template root's own name lead into the copy. The
+// file's own objects use no scope (`from` empty).
 struct Scope {
   std::string from;
-  std::string to;
-  std::string rewrite(const std::string& path) const {
-    if (from.empty()) return path;
-    if (path == from) return to;
-    if (path.size() > from.size() && path.compare(0, from.size(), from) == 0 && path[from.size()] == '/')
-      return to + path.substr(from.size());
-    return std::string();  // a template reaches only its own objects
-  }
+  Object* to = nullptr;  // the copy's root; nullptr while it is being made
 };
 
 class FileContext : public LoadContext {
  public:
-  FileContext(World& w) : world_(w) {}
+  FileContext(World& w, const std::vector<Object*>& roots) : world_(w), roots_(roots) {}
   Object* object(const std::string& path) override {
-    auto it = paths.find(scope.rewrite(path));
-    return it == paths.end() ? nullptr : it->second;
+    if (scope.from.empty()) return walk(roots_, path, path);
+    if (!scope.to) return nullptr;
+    if (path == scope.from) return scope.to;
+    if (path.size() > scope.from.size() && path.compare(0, scope.from.size(), scope.from) == 0 &&
+        path[scope.from.size()] == '/')
+      return walk(scope.to->children(), std::string_view(path).substr(scope.from.size() + 1), path);
+    return nullptr;  // a template reaches only its own objects
   }
   const Template* templ(const std::string& path) override {
     const Template* t = world_.getTemplate(path);
@@ -55,17 +78,16 @@ class FileContext : public LoadContext {
   }
   World& world() override { return world_; }
 
-  std::map<std::string, Object*> paths;
   Scope scope;  // of the fields being read
 
  private:
   World& world_;
+  const std::vector<Object*>& roots_;
 };
 
 struct PendingFields {
   Component* component;
   const json* fields;
-  std::string objectPath;
   Scope scope;
 };
 
@@ -79,26 +101,36 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 
 class SceneBuilder {
  public:
-  SceneBuilder(World& w, std::string file) : world_(w), file_(std::move(file)), ctx_(w) {}
+  SceneBuilder(World& w, std::string file) : world_(w), file_(std::move(file)), ctx_(w, staged_.roots) {}
 
   [[noreturn]] void fail(const std::string& where, const std::string& what) {
     throw SceneError(file_ + ": " + where + ": " + what);
   }
 
+  // Objects nest at most this deep (a root is at depth 1), copies' objects included.
+  static constexpr int kMaxDepth = SceneLoader::kMaxObjectDepth;
+
   // An OBJECT, or a template copy when it names a "template". `scope` maps the
-  // references written in `j` (those of the enclosing template, if any).
-  Object* build(const json& j, Object* parent, const std::string& parentPath, size_t index, const Scope& scope,
+  // references written in `j` (those of the enclosing template, if any); a
+  // copy's root (`rename` given) becomes its scope's target. Paths are made
+  // only for messages, so a deep file costs no more than its size.
+  Object* build(const json& j, Object* parent, int depth, size_t index, const Scope& scope,
                 const std::string* rename = nullptr) {
-    std::string where = parentPath.empty() ? "object " + std::to_string(index) : parentPath + "/[" + std::to_string(index) + "]";
-    if (!j.is_object()) fail(where, "an object must be a JSON object");
-    if (j.contains("template")) return buildCopy(j, parent, parentPath, where, scope);
-    if (!j.contains("name") || !j["name"].is_string()) fail(where, "an object needs a \"name\" text");
+    auto where = [&] {
+      return parent ? "object " + parent->path() + "/[" + std::to_string(index) + "]" : "object " + std::to_string(index);
+    };
+    if (depth > kMaxDepth) fail(where(), "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!j.is_object()) fail(where(), "an object must be a JSON object");
+    if (j.contains("template")) return buildCopy(j, parent, depth, where(), scope);
+    if (!j.contains("name") || !j["name"].is_string()) fail(where(), "an object needs a \"name\" text");
     std::string name = rename ? *rename : j["name"].get<std::string>();
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    auto unknownKey = [&](const std::string& key) {
+      fail((parent ? "object " + parent->path() + "/" : std::string("object ")) + name, "unknown key \"" + key + "\"");
+    };
     for (auto it = j.begin(); it != j.end(); ++it)
       if (!isOneOf(it.key(), {"name", "tag", "shown", "position", "rotation", "scale", "anchoredPosition",
                               "rect", "components", "children"}))
-        fail("object " + path, "unknown key \"" + it.key() + "\"");
+        unknownKey(it.key());
     auto obj = std::make_unique<Object>(world_, name);
     Object* o = obj.get();
     staged_.objects.push_back(std::move(obj));
@@ -108,17 +140,18 @@ class SceneBuilder {
     } else {
       staged_.roots.push_back(o);
     }
-    ctx_.paths.emplace(path, o);
-    applyProperties(*o, j, path);
-    if (j.contains("components")) addComponents(*o, j["components"], path, scope);
-    if (j.contains("children")) addChildren(*o, j["children"], path, scope);
+    Scope inner = scope;
+    if (rename) inner.to = o;
+    applyProperties(*o, j);
+    if (j.contains("components")) addComponents(*o, j["components"], inner);
+    if (j.contains("children")) addChildren(*o, j["children"], depth, inner);
     return o;
   }
 
   // "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "anchor": [x, y] (both),
   //          "pivot": [x, y], "size": [w, h]}
-  void readRect(Object& o, const json& r, const std::string& path) {
-    if (!r.is_object()) fail("object " + path, "\"rect\" must be an object");
+  void readRect(Object& o, const json& r) {
+    if (!r.is_object()) fail(at(o), "\"rect\" must be an object");
     RectLayout rect;
     for (auto it = r.begin(); it != r.end(); ++it) {
       Vec2* out = nullptr;
@@ -128,11 +161,11 @@ class SceneBuilder {
       else if (it.key() == "anchor") out = &both;
       else if (it.key() == "pivot") out = &rect.pivot;
       else if (it.key() == "size") out = &rect.size;
-      else fail("object " + path, "\"rect\": unknown key \"" + it.key() + "\"");
+      else fail(at(o), "\"rect\": unknown key \"" + it.key() + "\"");
       try {
         FieldTraits<Vec2>::read(*out, it.value(), ctx_);
       } catch (const FieldError& e) {
-        fail("object " + path, "\"rect\": \"" + it.key() + "\": " + e.what());
+        fail(at(o), "\"rect\": \"" + it.key() + "\": " + e.what());
       }
       if (out == &both) rect.anchorMin = rect.anchorMax = both;
     }
@@ -145,13 +178,13 @@ class SceneBuilder {
       const ClassInfo& info = p.component->classInfo();
       ctx_.scope = p.scope;
       for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-        std::string where = "object " + p.objectPath + ", component " + info.name + ", field " + it.key();
+        auto where = [&] { return at(p.component->object()) + ", component " + info.name + ", field " + it.key(); };
         const FieldInfo* f = info.field(it.key());
-        if (!f) fail(where, "unknown field");
+        if (!f) fail(where(), "unknown field");
         try {
           f->read(*p.component, it.value(), ctx_);
         } catch (const FieldError& e) {
-          fail(where, e.what());
+          fail(where(), e.what());
         }
       }
     }
@@ -164,14 +197,16 @@ class SceneBuilder {
   void enterTemplate(const std::string& path) { templates_.push_back(path); }
 
  private:
+  static std::string at(const Object& o) { return "object " + o.path(); }
+
   // tag, shown and the transform of an object entry or of a copy's override.
-  void applyProperties(Object& o, const json& j, const std::string& path) {
+  void applyProperties(Object& o, const json& j) {
     auto value = [&](const char* key, auto& out) {
       if (!j.contains(key)) return false;
       try {
         FieldTraits<std::remove_reference_t<decltype(out)>>::read(out, j[key], ctx_);
       } catch (const FieldError& e) {
-        fail("object " + path, std::string("\"") + key + "\": " + e.what());
+        fail(at(o), std::string("\"") + key + "\": " + e.what());
       }
       return true;
     };
@@ -191,44 +226,53 @@ class SceneBuilder {
       if (a.is_array() && a.size() == 2 && value("anchoredPosition", xy)) o.anchored_ = Vec3(xy.x, xy.y, 0);
       else if (value("anchoredPosition", v)) o.anchored_ = v;
     }
-    if (j.contains("rect")) readRect(o, j["rect"], path);
+    if (j.contains("rect")) readRect(o, j["rect"]);
   }
 
-  void addComponents(Object& o, const json& list, const std::string& path, const Scope& scope) {
-    if (!list.is_array()) fail("object " + path, "\"components\" must be a list");
+  void addComponents(Object& o, const json& list, const Scope& scope) {
+    if (!list.is_array()) fail(at(o), "\"components\" must be a list");
     for (const auto& cj : list) {
       if (!cj.is_object() || !cj.contains("class") || !cj["class"].is_string())
-        fail("object " + path, "a component needs a \"class\" text");
+        fail(at(o), "a component needs a \"class\" text");
       std::string cls = cj["class"].get<std::string>();
       const ClassInfo* info = Registry::instance().find(cls);
-      if (!info) fail("object " + path, "unknown class \"" + cls + "\"");
-      if (!info->create) fail("object " + path, "class \"" + cls + "\" cannot be instantiated");
+      if (!info) fail(at(o), "unknown class \"" + cls + "\"");
+      if (!info->create) fail(at(o), "class \"" + cls + "\" cannot be instantiated");
       for (auto it = cj.begin(); it != cj.end(); ++it)
         if (!isOneOf(it.key(), {"class", "enabled", "fields"}))
-          fail("object " + path + ", component " + cls, "unknown key \"" + it.key() + "\"");
+          fail(at(o) + ", component " + cls, "unknown key \"" + it.key() + "\"");
       auto c = info->create();
       c->object_ = &o;
       if (cj.contains("enabled")) {
-        if (!cj["enabled"].is_boolean()) fail("object " + path + ", component " + cls, "\"enabled\" must be true or false");
+        if (!cj["enabled"].is_boolean()) fail(at(o) + ", component " + cls, "\"enabled\" must be true or false");
         c->enabled_ = cj["enabled"].get<bool>();
       }
       if (cj.contains("fields")) {
-        if (!cj["fields"].is_object()) fail("object " + path + ", component " + cls, "\"fields\" must be an object");
-        pending_.push_back({c.get(), &cj["fields"], path, scope});
+        if (!cj["fields"].is_object()) fail(at(o) + ", component " + cls, "\"fields\" must be an object");
+        pending_.push_back({c.get(), &cj["fields"], scope});
       }
       o.components_.push_back(std::move(c));
     }
   }
 
-  void addChildren(Object& o, const json& list, const std::string& path, const Scope& scope, size_t first = 0) {
-    if (!list.is_array()) fail("object " + path, "\"children\" must be a list");
+  // `depth`: that of o.
+  void addChildren(Object& o, const json& list, int depth, const Scope& scope, size_t first = 0) {
+    if (!list.is_array()) fail(at(o), "\"children\" must be a list");
     size_t i = first;
-    for (const auto& ch : list) build(ch, &o, path, i++, scope);
+    for (const auto& ch : list) build(ch, &o, depth + 1, i++, scope);
+  }
+
+  // An object below a copy's root, by a path from it; ambiguous paths are errors.
+  Object* below(Object& root, const std::string& sub) {
+    try {
+      return walk(root.children(), sub, sub);
+    } catch (const FieldError& e) {
+      fail(at(root), e.what());
+    }
   }
 
   // A copy of a template with its overrides; see SceneLoader.h.
-  Object* buildCopy(const json& j, Object* parent, const std::string& parentPath, const std::string& where,
-                    const Scope& scope) {
+  Object* buildCopy(const json& j, Object* parent, int depth, const std::string& where, const Scope& scope) {
     if (!j["template"].is_string()) fail(where, "\"template\" must be a template path");
     const std::string tpath = j["template"].get<std::string>();
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -248,38 +292,35 @@ class SceneBuilder {
       fail(where, "template \"" + tpath + "\" must have a named object at its root to be placed as a copy");
     const std::string ownName = root["name"].get<std::string>();
     const std::string name = j.contains("name") ? j["name"].get<std::string>() : ownName;
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
     templates_.push_back(tpath);
-    Object* o = build(root, parent, parentPath, 0, Scope{ownName, path}, &name);
+    Object* o = build(root, parent, depth, 0, Scope{ownName, nullptr}, &name);
     templates_.pop_back();
 
-    applyProperties(*o, j, path);
+    applyProperties(*o, j);
     if (j.contains("objects")) {
       const json& objs = j["objects"];
-      if (!objs.is_object()) fail("object " + path, "\"objects\" must map paths below the copy to properties");
+      if (!objs.is_object()) fail(at(*o), "\"objects\" must map paths below the copy to properties");
       for (auto it = objs.begin(); it != objs.end(); ++it) {
-        const std::string sub = path + "/" + it.key();
-        Object* d = o->child(it.key());
-        if (!d) fail("object " + path, "template \"" + tpath + "\" has no object \"" + it.key() + "\"");
-        if (!it.value().is_object()) fail("object " + sub, "overrides must be an object");
+        Object* d = below(*o, it.key());
+        if (!d) fail(at(*o), "template \"" + tpath + "\" has no object \"" + it.key() + "\"");
+        if (!it.value().is_object()) fail(at(*d), "overrides must be an object");
         for (auto k = it.value().begin(); k != it.value().end(); ++k)
           if (!isOneOf(k.key(), {"tag", "shown", "position", "rotation", "scale", "anchoredPosition", "rect"}))
-            fail("object " + sub, "unknown key \"" + k.key() + "\"");
-        applyProperties(*d, it.value(), sub);
+            fail(at(*d), "unknown key \"" + k.key() + "\"");
+        applyProperties(*d, it.value());
       }
     }
     if (j.contains("fields")) {
       const json& fields = j["fields"];
-      if (!fields.is_object()) fail("object " + path, "\"fields\" must map \"Class\" or \"path:Class\" to fields");
+      if (!fields.is_object()) fail(at(*o), "\"fields\" must map \"Class\" or \"path:Class\" to fields");
       for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
         const size_t colon = key.rfind(':');
         const std::string sub = colon == std::string::npos ? "" : key.substr(0, colon);
         const std::string cls = colon == std::string::npos ? key : key.substr(colon + 1);
-        const std::string subPath = sub.empty() ? path : path + "/" + sub;
-        Object* d = sub.empty() ? o : o->child(sub);
-        if (!d) fail("object " + path, "template \"" + tpath + "\" has no object \"" + sub + "\"");
+        Object* d = sub.empty() ? o : below(*o, sub);
+        if (!d) fail(at(*o), "template \"" + tpath + "\" has no object \"" + sub + "\"");
         Component* found = nullptr;
         int count = 0;
         for (auto& c : d->components_)
@@ -287,14 +328,14 @@ class SceneBuilder {
             if (!found) found = c.get();
             ++count;
           }
-        if (!found) fail("object " + subPath, "no component " + cls + " to override");
-        if (count > 1) fail("object " + subPath, std::to_string(count) + " components " + cls + ": the override is ambiguous");
-        if (!it.value().is_object()) fail("object " + subPath + ", component " + cls, "\"fields\" must be an object");
-        pending_.push_back({found, &it.value(), subPath, scope});
+        if (!found) fail(at(*d), "no component " + cls + " to override");
+        if (count > 1) fail(at(*d), std::to_string(count) + " components " + cls + ": the override is ambiguous");
+        if (!it.value().is_object()) fail(at(*d) + ", component " + cls, "\"fields\" must be an object");
+        pending_.push_back({found, &it.value(), scope});
       }
     }
-    if (j.contains("components")) addComponents(*o, j["components"], path, scope);
-    if (j.contains("children")) addChildren(*o, j["children"], path, scope, o->children_.size());
+    if (j.contains("components")) addComponents(*o, j["components"], scope);
+    if (j.contains("children")) addChildren(*o, j["children"], depth, scope, o->children_.size());
     return o;
   }
 
@@ -326,7 +367,7 @@ StagedScene SceneLoader::loadScene(World& world, const json& scene, const std::s
   if (scene.contains("objects")) {
     if (!scene["objects"].is_array()) throw SceneError(file + ": \"objects\" must be a list");
     size_t i = 0;
-    for (const auto& o : scene["objects"]) b.build(o, nullptr, "", i++, {});
+    for (const auto& o : scene["objects"]) b.build(o, nullptr, 1, i++, {});
   }
   b.fillFields();
   StagedScene staged = b.take();
@@ -351,7 +392,7 @@ StagedScene SceneLoader::loadObject(World& world, const json& object, const std:
                                     const std::string& templatePath) {
   SceneBuilder b(world, file);
   if (!templatePath.empty()) b.enterTemplate(templatePath);
-  b.build(object, nullptr, "", 0, {});
+  b.build(object, nullptr, 1, 0, {});
   b.fillFields();
   return b.take();
 }

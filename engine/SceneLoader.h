@@ -12,7 +12,9 @@
 //       "anchor": [x,y] (both), "pivot": [x,y], "size": [w,h]} (UI objects),
 //     "components": [ {"class": "Quorvet", "enabled": true, "fields": {"Level": 5}} ],
 //     "children": [ OBJECT, ... ] }
-// References are object paths within the file ("Arena/Spot").
+// References are object paths within the file ("Arena/Spot"); a path that
+// names two siblings is ambiguous, an error. Objects nest at most
+// kMaxObjectDepth levels deep, a copy's objects counted where they are placed.
 //
 // An OBJECT may instead place a copy of a template (content/templates/<path>.json),
 // so that a part written once is used many times:
@@ -54,6 +56,8 @@ struct StagedScene {
 
 class SceneLoader {
  public:
+  static constexpr int kMaxObjectDepth = 64;
+
   // Throws SceneError naming file, object path, component and field.
   static StagedScene loadScene(World& world, const nlohmann::json& scene, const std::string& file);
   // `templatePath`: the template being read, which may not place a copy of itself.

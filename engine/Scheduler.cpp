@@ -82,7 +82,7 @@ void Scheduler::resume(const std::shared_ptr<SeqState>& s, std::coroutine_handle
       try {
         std::rethrow_exception(err);
       } catch (const std::exception& e) {
-        world_.reportFailure(s->host.get(), s->label, e.what());
+        world_.reportFailure(s->host.get(), s->label, e);
       } catch (...) {
         world_.reportFailure(s->host.get(), s->label, "unknown exception");
       }

@@ -6,7 +6,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EntryCipher.h"
+#include "engine/services/HttpProbe.h"
+
 namespace engine {
+
+namespace {
+
+// What a value must be beyond its type: "" when it is fine, else the rule it breaks.
+std::string ruleBroken(const std::string& key, const Settings::Value& v) {
+  if (const int* n = std::get_if<int>(&v)) {
+    if ((key == "screenWidth" || key == "screenHeight" || key == "backgroundLoadFrames") && *n < 1)
+      return "must be at least 1";
+    return "";
+  }
+  const std::string& t = std::get<std::string>(v);
+  if (key == "storeSalt" && t.size() < kEntryMinSaltBytes)
+    return "must be at least " + std::to_string(kEntryMinSaltBytes) + " bytes (it gives the entry cipher's " +
+           "initialisation vector), it has " + std::to_string(t.size());
+  if (key == "probe" && t != "local" && !isHttpAddress(t)) return "must be \"local\" or an http(s) address";
+  if (key == "remoteConfig" && t.empty()) return "must be \"builtin\", a file path or an http(s) address";
+  if (key == "bootScene" && t.empty()) return "must name a scene";
+  return "";
+}
+
+}  // namespace
 
 const std::map<std::string, Settings::Value>& Settings::defaults() {
   static const std::map<std::string, Value> d = {
@@ -73,6 +97,8 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
       if (!it->is_string()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a text");
       next[it.key()] = it->get<std::string>();
     }
+    std::string broken = ruleBroken(it.key(), next[it.key()]);
+    if (!broken.empty()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" " + broken);
   }
   values_ = std::move(next);  // all or nothing
 }
@@ -95,6 +121,8 @@ void Settings::set(const std::string& key, Value v) {
   auto known = defaults().find(key);
   if (known == defaults().end()) throw std::invalid_argument("unknown setting \"" + key + "\"");
   if (known->second.index() != v.index()) throw std::invalid_argument("setting \"" + key + "\" has another type");
+  std::string broken = ruleBroken(key, v);
+  if (!broken.empty()) throw std::invalid_argument("setting \"" + key + "\" " + broken);
   values_[key] = std::move(v);
 }
 

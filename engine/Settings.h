@@ -1,7 +1,9 @@
 #pragma once
 // Settings, each with a built-in default, read from an optional JSON file of
-// "key": value pairs. Unknown keys and values of the wrong type are errors
-// naming the file and the key.
+// "key": value pairs. Unknown keys, values of the wrong type and values that
+// break their key's rule (a salt under 8 bytes, a size under 1, a probe that
+// is neither "local" nor an http(s) address, ...) are errors naming the file
+// and the key; a file with one is taken not at all.
 #include <map>
 #include <string>
 #include <variant>

@@ -486,6 +486,24 @@ bool World::invoke(Component& target, const std::string& name, const Arg& arg) {
   return true;
 }
 
+void World::reportFailure(const Component* c, const std::string& handler, const std::exception& e) {
+  auto* unset = dynamic_cast<const UnsetReference*>(&e);
+  if (!unset || !unset->handle()) return reportFailure(c, handler, std::string(e.what()));
+  // The handle is most often a field of the failing component, else of another.
+  const Component* holder = nullptr;
+  const FieldInfo* field = nullptr;
+  auto tryHolder = [&](const Component* x) {
+    if (!holder && x && (field = x->classInfo().fieldHolding(*x, unset->handle()))) holder = x;
+  };
+  tryHolder(c);
+  if (c)
+    for (const auto& x : c->object().components()) tryHolder(x.get());
+  for (const Component* x : live_) tryHolder(x);
+  if (!holder) return reportFailure(c, handler, std::string(e.what()));
+  reportFailure(c, handler,
+                std::string(e.what()) + ", read through field \"" + field->name + "\" of " + holder->displayName());
+}
+
 void World::reportFailure(const Component* c, const std::string& handler, const std::string& what) {
   std::string who = c ? c->className() + "." + handler + " on " + c->object().name() : handler;
   log_.error(who + ": " + what);

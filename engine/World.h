@@ -221,12 +221,14 @@ class World {
       fn();
       return true;
     } catch (const std::exception& e) {
-      reportFailure(c, handler, e.what());
+      reportFailure(c, handler, e);
     } catch (...) {
       reportFailure(c, handler, "unknown exception");
     }
     return false;
   }
+  // Logs a failed handler; an unset reference with the field it was read through.
+  void reportFailure(const Component* c, const std::string& handler, const std::exception& e);
   void reportFailure(const Component* c, const std::string& handler, const std::string& what);
 
   // Internal, for Object/Component/SceneLoader/Scheduler.

@@ -86,7 +86,9 @@ bool takesMessage(const engine::Object& target, const std::string& name) {
 }
 
 // The states the code plays on an animator (from its start or not): whoever
-// holds the animator, and which states.
+// holds the animator, and which states. The table covers the story world's
+// components; a component that plays a state by name joins it here, and its
+// animator then needs a controller that declares the state.
 struct PlayedStates {
   const engine::Animator* animator;
   std::string who;

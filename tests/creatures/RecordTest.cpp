@@ -69,7 +69,15 @@ TEST_F(Record, LevelUpDropsTheSurplusAndSendsGrow) {
   EXPECT_EQ(q->maxXP, 57);
   EXPECT_TRUE(q->leveledUp);
   EXPECT_EQ(grown(q), std::vector<int>{6});
-  EXPECT_EQ(q->Attack, 9);  // stats wait for the next creation
+  EXPECT_EQ(q->Attack, 9);  // attack and defence wait for the next creation
+  EXPECT_EQ(q->Defense, 9);
+  // The maximum health is the new level's at once, here and on the health
+  // component, as the heals and the next battle's bar read it; the current
+  // health stays as it was.
+  EXPECT_EQ(q->maxHealth, 21);
+  auto* h = q->object().getComponent<CurrentHealth>();
+  EXPECT_EQ(h->maxHealth, 21);
+  EXPECT_EQ(h->currentHealth, 19);
 }
 
 TEST_F(Record, ThresholdIsReachedAtExactlyTheMissingAmount) {
@@ -136,6 +144,7 @@ TEST_F(Record, SpeciesWithoutARowKeepsTheScenesStats) {
   EXPECT_EQ(warnings("CharmanderStats"), 1);
   q->AddXP(100);  // no move-set component: "Grow" only logs
   EXPECT_EQ(warnings("\"Grow\""), 1);
+  EXPECT_EQ(h->maxHealth, 3);  // no row: a level-up leaves the maximum alone
 }
 
 }  // namespace

@@ -136,14 +136,16 @@ TEST_F(Stores, LogNeverHoldsPasswordOrSalt) {
   }
 }
 
-TEST(StoreSettings, SaltTooShortIsReportedAndStoresNothing) {
-  WorldOptions o;
-  o.settings.set("storeSalt", std::string("short"));
-  World w(std::move(o));
-  EncryptedPrefs::SetInt("ZadeshishLevel", 7);
-  EXPECT_EQ(w.prefs().size(), 0u);
-  EXPECT_EQ(EncryptedPrefs::GetInt("ZadeshishLevel"), 0);
-  EXPECT_EQ(w.log().count(LogLevel::Error, "storeSalt"), 2);
+TEST(StoreSettings, SaltTooShortIsRefusedBeforeAnyWorldRuns) {
+  Settings s;
+  try {
+    s.loadJson(R"({"storeSalt": "short"})", "settings file s.json");
+    FAIL() << "a 5-byte salt was taken";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("s.json: setting \"storeSalt\""), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).find("short"), std::string::npos) << "the salt itself is not shown";
+  }
+  EXPECT_TRUE(s.isDefault("storeSalt"));
 }
 
 TEST(StoreFile, EntriesReadBackAfterReopeningUnderTheSamePasswordAndSalt) {

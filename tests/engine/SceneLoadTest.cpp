@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +54,10 @@ json sceneWith(json holderFields) {
                          {"components", json::array({{{"class", "Holder"}, {"fields", holderFields}}})}}})}};
 }
 
+json holderWith(json holderFields) {
+  return {{"name", "Keeper"}, {"components", json::array({{{"class", "Holder"}, {"fields", holderFields}}})}};
+}
+
 TEST(SceneLoad, BuildsObjectsFieldsAndReferencesThenRunsCreationsBeforeEnables) {
   journal().clear();
   World world;
@@ -92,6 +100,19 @@ TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
       {"unregistered binding", sceneWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Dance"}}})}}),
        {"field clicks", "unregistered method \"Dance\""}},
       {"object without name", {{"objects", json::array({{{"tag", "x"}}})}}, {"\"name\""}},
+      {"reference through twin children",
+       {{"objects", json::array({{{"name", "Arena"}, {"children", json::array({{{"name", "Spot"}}, {{"name", "Spot"}}})}},
+                                 holderWith({{"spot", "Arena/Spot"}})})}},
+       {"object Keeper", "field spot", "reference \"Arena/Spot\" is ambiguous: \"Arena\" has two objects named \"Spot\""}},
+      {"reference through twin roots",
+       {{"objects", json::array({{{"name", "Arena"}, {"children", json::array({{{"name", "Spot"}}})}}, {{"name", "Arena"}},
+                                 holderWith({{"spot", "Arena/Spot"}})})}},
+       {"field spot", "reference \"Arena/Spot\" is ambiguous: the file has two objects named \"Arena\""}},
+      {"binding through twins",
+       {{"objects", json::array({{{"name", "Arena"}, {"components", json::array({{{"class", "Probe"}}})}},
+                                 {{"name", "Arena"}, {"components", json::array({{{"class", "Probe"}}})}},
+                                 holderWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Ping"}}})}})})}},
+       {"field clicks", "\"Arena\" is ambiguous"}},
       {"unknown rect key", {{"objects", json::array({{{"name", "A"}, {"rect", {{"anchors", {0, 1}}}}}})}},
        {"object A", "\"rect\": unknown key \"anchors\""}},
       {"bad rect value", {{"objects", json::array({{{"name", "A"}, {"rect", {{"size", {1, 2, 3}}}}}})}},
@@ -116,6 +137,74 @@ TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
     EXPECT_EQ(world.objects().size(), 1u) << c.what;
     EXPECT_TRUE(journal().empty()) << c.what;  // no life step of the faulty file ran
   }
+}
+
+TEST(SceneLoad, SameNamedSiblingsLoadWhileNoReferenceGoesThroughThem) {
+  World world;
+  world.registerScene("Twins", {{"objects", json::array({{{"name", "Arena"}, {"children", json::array({{{"name", "Spot"}}, {{"name", "Spot"}}})}},
+                                                          {{"name", "Arena2"}, {"components", json::array({{{"class", "Probe"}}})}},
+                                                          holderWith({{"probe", "Arena2"}})})}});
+  world.loadScene("Twins");
+  EXPECT_EQ(world.find("Arena")->children().size(), 2u);
+  EXPECT_EQ(world.findComponent<Holder>()->probe.get(), world.find("Arena2")->getComponent<Probe>());
+}
+
+// Scene and template files nested deeper than the loader takes: refused with
+// the file and where, at any depth, without exhausting the stack.
+TEST(SceneLoad, NestingBeyondTheBoundIsRefusedNamingFileAndObject) {
+  auto content = std::filesystem::path(testing::TempDir()) / ("deep-content-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(content / "scenes");
+  std::filesystem::create_directories(content / "templates");
+  // "levels" objects named "a", each the only child of the one before.
+  auto nested = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "a", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+  };
+  const int bound = SceneLoader::kMaxObjectDepth;
+  for (int levels : {bound, bound + 1, 10000, 100000}) {
+    SCOPED_TRACE(levels);
+    std::ofstream(content / "scenes" / "Deep.json") << R"({"objects": [)" << nested(levels) << "]}";
+    std::ofstream(content / "templates" / "Deep.json") << nested(levels);
+    WorldOptions o;
+    o.contentDir = content.string();
+    World world(std::move(o));
+    if (levels == bound) {
+      world.loadScene("Deep");
+      EXPECT_EQ(world.objects().size(), static_cast<size_t>(bound));
+      EXPECT_NE(world.getTemplate("Deep"), nullptr);
+      continue;
+    }
+    std::string deepest = "a";
+    for (int i = 1; i < bound; ++i) deepest += "/a";
+    try {
+      world.loadScene("Deep");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+      std::string msg = e.what();
+      EXPECT_NE(msg.find((content / "scenes" / "Deep.json").string()), std::string::npos) << msg;
+      EXPECT_NE(msg.find("object " + deepest + "/[0]: objects nested deeper than " + std::to_string(bound) + " levels"),
+                std::string::npos) << msg.substr(0, 300);
+    }
+    EXPECT_TRUE(world.objects().empty());
+    EXPECT_EQ(world.getTemplate("Deep"), nullptr);
+    EXPECT_EQ(world.log().count(LogLevel::Error, (content / "templates" / "Deep.json").string() + ": object " + deepest), 1);
+  }
+  // A value nested as deep, where a field expects three numbers.
+  std::ofstream(content / "scenes" / "DeepValue.json")
+      << R"({"objects": [{"name": "Keeper", "components": [{"class": "Holder", "fields": {"offset": )"
+      << std::string(100000, '[') << std::string(100000, ']') << "}}]}]}";
+  WorldOptions o;
+  o.contentDir = content.string();
+  World world(std::move(o));
+  try {
+    world.loadScene("DeepValue");
+    ADD_FAILURE() << "loaded";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("field offset: bad value [[[[["), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(content);
 }
 
 TEST(SceneLoad, SwitchHappensAtFrameEndFirstRequestWinsKeptObjectsStay) {

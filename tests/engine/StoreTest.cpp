@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
@@ -41,6 +44,28 @@ void writeBytes(const fs::path& p, const std::string& data) {
 
 const std::string kOddKeys[] = {"", "a\nb", std::string("nul\0inside", 10), "\xff\xfe\x80", "ab+/==", "Slot1", "slot1",
                                 "k\r\n\t\"=:"};
+
+// Caps the size of the files this process writes, as a full disk would: a
+// write past the cap fails.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{bytes, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FileSizeCap() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_{};
+};
 
 class FileStoreTest : public testing::Test {
  protected:
@@ -328,6 +353,89 @@ TEST_F(FileStoreTest, UnreadableSnapshotsAreMovedAsideNeverOverwritten) {
   EXPECT_EQ(readBytes(aside1), first);
   EXPECT_EQ(readBytes(aside2), second);
   EXPECT_EQ(s->size(), 0u);  // the journal restarted at that compaction
+}
+
+TEST_F(FileStoreTest, AFailedWriteStaysPendingUntilAFlushSucceeds) {
+  auto s = open();
+  s->setInt("a", 1);
+  ASSERT_TRUE(s->flush());
+  {
+    FileSizeCap full(journalSize() + 10);
+    s->setString("b", std::string(100, 'b'));
+    EXPECT_FALSE(s->flush());
+    s->setInt("c", 3);
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(s->unsaved(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_NE(s->writeFailure().find(s->journalPath().string()), std::string::npos) << s->writeFailure();
+  }
+  EXPECT_EQ(log.count(LogLevel::Error, "store write failed"), 1);  // said once, not every frame
+  EXPECT_TRUE(s->flush());
+  EXPECT_TRUE(s->unsaved().empty());
+  EXPECT_EQ(s->writeFailure(), "");
+  EXPECT_EQ(log.count(LogLevel::Info, "store writes work again"), 1);
+  s.reset();
+  s = open();
+  EXPECT_EQ(s->getInt("a"), 1);
+  EXPECT_EQ(s->getString("b"), std::string(100, 'b'));
+  EXPECT_EQ(s->getInt("c"), 3);
+}
+
+TEST_F(FileStoreTest, ACopyAsideThatCannotCompleteLeavesNoPartialCopy) {
+  {
+    auto s = open();
+    s->setInt("a", 1);
+    s->flush();
+    s->setString("b", std::string(3000, 'b'));
+    s->flush();
+  }
+  auto journal = dir / FileStore::kJournalName;
+  std::string j = readBytes(journal);
+  j[30] ^= 0x40;  // the first record's header: the replay stops before the end
+  writeBytes(journal, j);
+  auto aside = fs::path(journal.string() + ".corrupt-1");
+  {
+    FileSizeCap full(1000);
+    EXPECT_THROW(open(), std::runtime_error);
+  }
+  EXPECT_FALSE(fs::exists(aside));
+  EXPECT_EQ(readBytes(journal), j);  // nothing cut before the copy is safe
+  auto s = open();
+  EXPECT_EQ(readBytes(aside), j);
+  EXPECT_FALSE(fs::exists(journal.string() + ".corrupt-2"));
+}
+
+// A file far larger than any save is not a store file: it is neither read
+// whole nor copied, but moved aside like an unreadable one.
+TEST_F(FileStoreTest, FilesLargerThanAnyStoreFileAreMovedAsideUnread) {
+  for (const char* name : {FileStore::kSnapshotName, FileStore::kJournalName}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir);
+    {
+      auto s = open(100);
+      s->setString("old", std::string(200, 'o'));  // past the journal bound: a snapshot
+      s->flush();
+      s->setInt("new", 1);
+      s->flush();
+    }
+    auto path = dir / name;
+    auto aside = fs::path(path.string() + ".corrupt-1");
+    fs::resize_file(path, FileStore::kMaxFileBytes + 1);  // sparse: zeros past the real content
+    log.clear();
+    {
+      auto s = open(100);
+      EXPECT_EQ(log.count(LogLevel::Error, path.string() + " cannot be read (larger than any store file"), 1);
+      EXPECT_EQ(log.count(LogLevel::Error, "moved aside, unchanged, to " + aside.string()), 1);
+      EXPECT_EQ(fs::file_size(aside), FileStore::kMaxFileBytes + 1);
+      bool snapshot = std::string(name) == FileStore::kSnapshotName;
+      EXPECT_EQ(s->hasKey("old"), !snapshot);
+      EXPECT_EQ(s->hasKey("new"), snapshot);
+      s->setInt("later", 2);
+    }
+    log.clear();
+    auto s = open(100);
+    EXPECT_EQ(s->getInt("later"), 2);
+    EXPECT_EQ(errors(), 0);
+  }
 }
 
 TEST_F(FileStoreTest, OpenErrorsNameThePath) {

@@ -41,6 +41,25 @@ class Nester : public Component {
 };
 ENGINE_CLASS(Nester)
 
+// Reads its handles: one, one of a list, a copy in a local.
+class Reader : public Component {
+  ENGINE_COMPONENT(Reader)
+ public:
+  Ref<Object> one;
+  std::vector<Ref<Object>> many;
+  void ReadOne() { (void)one->name(); }
+  void ReadMany() { (void)many.at(1)->name(); }
+  void ReadLocal() {
+    Ref<Object> copy = one;
+    (void)copy->name();
+  }
+  static void Describe(ClassDef<Reader>& d) {
+    d.field("one", &Reader::one).field("many", &Reader::many);
+    d.method("ReadOne", &Reader::ReadOne).method("ReadMany", &Reader::ReadMany).method("ReadLocal", &Reader::ReadLocal);
+  }
+};
+ENGINE_CLASS(Reader)
+
 struct WorldRules : ::testing::Test {
   void SetUp() override { journal().clear(); }
   World world;
@@ -111,6 +130,38 @@ TEST_F(WorldRules, AFailureInAFirstSegmentIsLoggedAndTheCallerGoesOn) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"throws.begin", "caller goes on"}));
   EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference"), 1);
   EXPECT_EQ(world.scheduler().runningSequences(), 0u);
+}
+
+TEST_F(WorldRules, AnUnsetReferenceIsLoggedWithTheFieldItWasReadThrough) {
+  Object* o = world.createObject("keeper");
+  auto* r = o->addComponent<Reader>();
+  r->many.resize(3);
+  r->many[0].reset(o);
+  struct Case {
+    const char* method;
+    const char* logged;
+  } cases[] = {
+      {"ReadOne", "Reader.ReadOne on keeper: unset reference to Object, read through field \"one\" of keeper (Reader)"},
+      {"ReadMany", "Reader.ReadMany on keeper: unset reference to Object, read through field \"many\" of keeper (Reader)"},
+  };
+  for (const auto& c : cases) {
+    world.log().clear();
+    world.send(o, c.method);
+    EXPECT_EQ(world.log().count(LogLevel::Error, c.logged), 1) << c.method;
+  }
+  // Read through another component's field, inside a sequence hosted elsewhere.
+  auto* host = world.createObject("host")->addComponent<Probe>();
+  world.log().clear();
+  host->start([](Reader* x) -> Seq {
+    (void)x->one->name();
+    co_return;
+  }(r));
+  EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference to Object, read through field \"one\" of keeper (Reader)"), 1);
+  // A handle that is no field is named by its type only.
+  world.log().clear();
+  world.send(o, "ReadLocal");
+  EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference to Object"), 1);
+  EXPECT_EQ(world.log().count(LogLevel::Error, "read through"), 0);
 }
 
 TEST_F(WorldRules, TimedCallsRepeatInScaledTimeUntilTheirObjectIsHidden) {
@@ -219,6 +270,39 @@ TEST(SettingsFile, BadSettingsAreNamedAndChangeNothing) {
   EXPECT_EQ(s.text("bootScene"), "Menu");
   EXPECT_EQ(s.integer("backgroundLoadFrames"), 3);
   EXPECT_TRUE(s.isDefault("storePassword"));
+}
+
+TEST(SettingsFile, ValuesOutsideTheirRulesAreRefusedNamingTheSetting) {
+  struct Case {
+    const char* json;
+    const char* mentions;
+  } cases[] = {
+      {R"({"storeSalt": "short"})", "\"storeSalt\" must be at least 8 bytes"},
+      {R"({"storeSalt": ""})", "\"storeSalt\" must be at least 8 bytes"},
+      {R"({"probe": "ftp://example.org/"})", "\"probe\""},
+      {R"({"remoteConfig": ""})", "\"remoteConfig\""},
+      {R"({"bootScene": ""})", "\"bootScene\""},
+      {R"({"screenWidth": 0})", "\"screenWidth\" must be at least 1"},
+      {R"({"screenHeight": -4})", "\"screenHeight\" must be at least 1"},
+      {R"({"backgroundLoadFrames": 0})", "\"backgroundLoadFrames\" must be at least 1"},
+  };
+  for (const auto& c : cases) {
+    Settings s;
+    try {
+      s.loadJson(std::string(R"({"bootScene": "Menu", )") + (c.json + 1), "settings file x.json");
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("settings file x.json: setting " + std::string(c.mentions)), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(s.text("bootScene"), "Boot") << c.json;  // nothing of the file is taken
+  }
+  Settings s;
+  EXPECT_THROW(s.set("storeSalt", std::string("7 bytes")), std::invalid_argument);
+  s.set("storeSalt", std::string("8 bytes!"));
+  s.set("probe", std::string("HTTPS://example.org/ping"));
+  s.set("remoteConfig", std::string("remote.json"));
+  EXPECT_EQ(s.text("storeSalt"), "8 bytes!");
 }
 
 TEST(WorldStore, EveryFrameWithChangesIsFlushedToTheDataFolder) {

@@ -28,6 +28,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
@@ -107,6 +108,21 @@ class Story {
     if (!ok) return false;
     b->click();
     world_->frame();
+    return true;
+  }
+
+  // Plays an input script (format in engine/input/InputScript.h) to its end.
+  bool play(const std::string& path, double seconds) {
+    engine::InputScript script = engine::InputScript::load(path);
+    const double end = world_->time() + seconds;
+    while (!script.finished()) {
+      if (world_->time() >= end) {
+        ADD_FAILURE() << path << ": still waiting for " << script.waitingFor();
+        return false;
+      }
+      script.applyBefore(*world_);
+      world_->frame();
+    }
     return true;
   }
 
@@ -223,9 +239,12 @@ class Story {
         return back;
       }
       Player_Story* h = hub();
-      if (h->bp->quorvetPanel->shownInHierarchy() && (h->E->died || h->E->enemy_died == false &&
-                                                       EncryptedPrefs::GetFloat(h->currentQuorvet + "Health") ==
-                                                           CurrentHealth::FaintedHealth)) {
+      // The switch panel open for a fainted creature: at its faint, or at the
+      // battle's start when the creature in line was stored as fainted.
+      const bool mustSwitch =
+          h->E->died || (!h->E->enemy_died &&
+                         EncryptedPrefs::GetFloat(h->currentQuorvet + "Health") == CurrentHealth::FaintedHealth);
+      if (h->bp->quorvetPanel->shownInHierarchy() && mustSwitch) {
         for (int n = 1; n <= 6; ++n) {
           engine::Object* b = h->bp->quorvetPanel->child("Slot" + std::to_string(n));
           auto* button = b ? b->getComponent<engine::Button>() : nullptr;

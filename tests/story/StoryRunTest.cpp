@@ -16,7 +16,6 @@
 #include "creatures/QuorvetStats.h"
 #include "world/UIHolder.h"
 #include "creatures/CurrentHealth.h"
-#include "tests/episodes/EpisodeWorld.h"
 
 namespace {
 
@@ -79,8 +78,11 @@ class StoryRun : public ::testing::Test {
     ASSERT_TRUE(s.walkTo(at("Centre/Counter"), 0.5f, 10, [&] { return !s.hub()->FP->enabled(); })) << log();
     ASSERT_FALSE(s.hub()->FP->enabled()) << log();
     ASSERT_TRUE(s.runUntil([&] { return s.hub()->FP->enabled(); }, 12)) << log();
-    for (const std::string& species : s.party())
-      if (!species.empty()) EXPECT_GT(EncryptedPrefs::GetFloat(species + "Health"), 0) << species;
+    for (const std::string& species : s.party()) {
+      if (!species.empty()) {
+        EXPECT_GT(EncryptedPrefs::GetFloat(species + "Health"), 0) << species;
+      }
+    }
     s.runFor(3);
     if (leave) leaveBuilding(at(town + "/CentreReturn"));
   }
@@ -103,8 +105,9 @@ class StoryRun : public ::testing::Test {
   }
   // Walks toward `target` until a trainer stops the player and fights it.
   void fightTrainer(const engine::Vec3& target, const std::string& trainer) {
-    ASSERT_TRUE(s.walkTo(target, 0.8f, 40, [&] { return s.hub()->trainerBattle || !s.hub()->canEncounter &&
-                                                         !s.inBattle(); })) << log();
+    ASSERT_TRUE(s.walkTo(target, 0.8f, 40, [&] {
+      return s.hub()->trainerBattle || (!s.hub()->canEncounter && !s.inBattle());
+    })) << log();
     ASSERT_TRUE(s.runUntil([&] { return s.inBattle() && s.hub()->trainerBattle; }, 10)) << trainer << "\n" << log();
     ASSERT_EQ(s.hub()->T->object().name(), trainer);
     ASSERT_TRUE(s.fightOut()) << log();
@@ -140,7 +143,9 @@ class StoryRun : public ::testing::Test {
         fightTrainer(before, who);
         if (Prefs::GetInt(who + "Beat") == 0) continue;
         if (who == leader) s.runFor(10);  // the badge banner
-        if (s.shown("Canvas/RatePanel")) ASSERT_TRUE(s.click("Canvas/RatePanel/Later")) << log();
+        if (s.shown("Canvas/RatePanel")) {
+          ASSERT_TRUE(s.click("Canvas/RatePanel/Later")) << log();
+        }
         leaveBuilding(at(city + "/GymReturn"));
       }
     }
@@ -184,18 +189,12 @@ class StoryRun : public ::testing::Test {
 };
 
 TEST_F(StoryRun, NewGameToTheFourthChapter) {
-  // A new game: the starter choice from the menu.
+  // A new game by its input script: the starter choice from the menu, the
+  // menu's continue into the first chapter, a walk into the grass by home.
   s.world().loadScene("Menu");
-  ASSERT_TRUE(s.click("Canvas/RegularScreen/TutorialButton", 10)) << log();
-  ASSERT_TRUE(s.runUntil([&] { return s.world().activeSceneName() == "Tutorial"; }, 10)) << log();
-  ASSERT_TRUE(s.runUntil([&] { return s.shown("Canvas/Txt2"); }, 60)) << log();
-  episodetest::tapAt(s.world(), s.world().find("Zadeshish")->position());
-  ASSERT_TRUE(s.runUntil([&] { return s.world().activeSceneName() == "Menu"; }, 30)) << log();
+  ASSERT_TRUE(s.play(engine::defaultContentDir() + "/../tests/story/new-game.json", 120)) << log();
   ASSERT_EQ(EncryptedPrefs::GetString("Slot1"), "Zadeshish");
-  continueTo("Outside");
-
-  // A wild battle in the grass by home, won.
-  ASSERT_TRUE(s.walkTo({0, 0, 6}, 0.5f)) << log();
+  // A wild battle there, won.
   ASSERT_TRUE(s.waitForBattle()) << log();
   ASSERT_TRUE(s.fightOut()) << log();
   EXPECT_TRUE(s.level("Zadeshish") > 5 || EncryptedPrefs::GetFloat("ZadeshishCURXP") > 0) << log();
@@ -208,7 +207,9 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
     ASSERT_TRUE(s.waitForBattle()) << log();
     if (s.hub()->ML->CurrentEnemyQuorvet == "Quarox") s.capture("Quarox");
     else ASSERT_TRUE(s.runAway()) << log();
-    if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+    if (s.inBattle()) {
+      ASSERT_TRUE(s.fightOut()) << log();
+    }
   }
 
   // The caught creature leads and trains in the same grass until it can

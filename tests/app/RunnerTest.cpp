@@ -1,0 +1,182 @@
+// Runs the runner program as a user would and reads its exit status and what
+// it printed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/FileStore.h"
+#include "quorvet_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status, or -1 when killed
+  std::string output;
+};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs quorvet with the arguments; fileLimit caps the size of any file it
+// writes, as a full disk would. What it prints comes through a pipe, which
+// the cap does not touch.
+Outcome runQuorvet(const std::vector<std::string>& args, rlim_t fileLimit = RLIM_INFINITY) {
+  std::vector<std::string> all{std::string(QUORVET_TEST_BINARY_DIR) + "/quorvet"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  Outcome out;
+  int fds[2];
+  if (::pipe(fds) != 0) return out;
+  pid_t pid = fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::dup2(fds[1], 2);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    alarm(120);  // a run that never ends is killed rather than hanging the suite
+    if (fileLimit != RLIM_INFINITY) {
+      ::signal(SIGXFSZ, SIG_IGN);  // writes past the cap fail instead of killing
+      rlimit r{fileLimit, fileLimit};
+      ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ::execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ::close(fds[1]);
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    out.output.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fds[0]);
+  int st = 0;
+  if (pid < 0 || ::waitpid(pid, &st, 0) != pid) return out;
+  out.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+class Runner : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(testing::TempDir()) / "runner-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    data = dir / "data";
+    settingsWith("");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The settings file: the data folder, plus the given "key": value pairs.
+  void settingsWith(const std::string& more) {
+    std::ofstream(dir / "settings.json") << "{\"dataFolder\": \"" << data.string() << "\""
+                                         << (more.empty() ? "" : ", ") << more << "}";
+  }
+  Outcome run(std::vector<std::string> args, rlim_t fileLimit = RLIM_INFINITY) {
+    args.push_back("--headless");
+    args.push_back("--settings");
+    args.push_back((dir / "settings.json").string());
+    return runQuorvet(args, fileLimit);
+  }
+  bool says(const Outcome& o, const std::string& text) { return o.output.find(text) != std::string::npos; }
+
+  fs::path dir, data;
+};
+
+TEST_F(Runner, BoundsThatAreNotFiniteWholeOrInRangeAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } refused[] = {
+      {{"--seconds", "inf"}, "--seconds"},   {{"--seconds", "1e30"}, "--seconds"},
+      {{"--seconds", "nan"}, "--seconds"},   {{"--seconds", "-1"}, "--seconds"},
+      {{"--seconds", "2000000"}, "--seconds"}, {{"--seconds", "0x10"}, "--seconds"},
+      {{"--frames", "1e30"}, "--frames"},    {{"--frames", "2.7"}, "--frames"},
+      {{"--frames", "100000001"}, "--frames"}, {{"--frames", ""}, "--frames"},
+  };
+  for (const auto& c : refused) {
+    std::vector<std::string> args{"--scene", "Demo"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Outcome o = run(args);
+    EXPECT_EQ(o.status, 2) << c.args[1] << ": " << o.output;
+    EXPECT_TRUE(says(o, std::string("quorvet: ") + c.mentions + " needs")) << c.args[1] << ": " << o.output;
+    EXPECT_TRUE(says(o, "\"" + c.args[1] + "\"")) << o.output;
+  }
+  Outcome frames = run({"--scene", "Demo", "--frames", "3"});
+  EXPECT_EQ(frames.status, 0) << frames.output;
+  EXPECT_TRUE(says(frames, "bound reached after 3 frames")) << frames.output;
+  Outcome seconds = run({"--scene", "Demo", "--seconds", "0.05"});
+  EXPECT_EQ(seconds.status, 0) << seconds.output;
+  EXPECT_TRUE(says(seconds, "bound reached after 3 frames")) << seconds.output;
+}
+
+TEST_F(Runner, UnusableStartIsExitTwoNamingTheFileOrSetting) {
+  Outcome missing = run({"--scene", "NoSuchScene", "--frames", "1"});
+  EXPECT_EQ(missing.status, 2) << missing.output;
+  EXPECT_TRUE(says(missing, "NoSuchScene.json")) << missing.output;
+
+  settingsWith("\"storeSalt\": \"short\"");
+  Outcome salt = run({"--scene", "Demo", "--frames", "1"});
+  EXPECT_EQ(salt.status, 2) << salt.output;
+  EXPECT_TRUE(says(salt, "settings.json: setting \"storeSalt\" must be at least 8 bytes")) << salt.output;
+}
+
+TEST_F(Runner, ARecoveredSaveIsSaidWithWhereTheDamagedFilesWent) {
+  {
+    engine::Log log;
+    engine::FileStore s(data, log, 100);
+    s.setString("Scene", std::string(200, 's'));  // past the journal bound: a snapshot
+    s.flush();
+    s.setInt("Slot1", 4);
+    s.flush();
+    s.setInt("Slot2", 5);
+    s.flush();
+  }
+  auto snapshot = data / engine::FileStore::kSnapshotName;
+  std::string bytes = readFile(snapshot);
+  bytes[bytes.size() / 2] ^= 0x10;
+  std::ofstream(snapshot, std::ios::binary | std::ios::trunc) << bytes;
+  auto journal = data / engine::FileStore::kJournalName;
+  std::string j = readFile(journal);
+  j[30] ^= 0x10;  // inside the first record, so the second one is lost too
+  std::ofstream(journal, std::ios::binary | std::ios::trunc) << j;
+
+  Outcome o = run({"--scene", "Demo", "--frames", "1"});
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_TRUE(says(o, "error: saved game: the store snapshot " + snapshot.string())) << o.output;
+  EXPECT_TRUE(says(o, "moved aside, unchanged, to " + snapshot.string() + ".corrupt-1")) << o.output;
+  EXPECT_TRUE(says(o, "kept as " + journal.string() + ".corrupt-1")) << o.output;
+  EXPECT_EQ(readFile(snapshot.string() + ".corrupt-1"), bytes);
+  EXPECT_EQ(readFile(journal.string() + ".corrupt-1"), j);
+}
+
+TEST_F(Runner, ChangesThatCannotBeSavedAreNamedAndTheExitIsNotZero) {
+  // The menu stores what it shows in its first frames; the journal may not
+  // grow past its header.
+  Outcome full = run({"--scene", "Menu", "--frames", "30"}, 30);
+  EXPECT_EQ(full.status, 1) << full.output;
+  EXPECT_TRUE(says(full, "store write failed")) << full.output;
+  EXPECT_TRUE(says(full, "quorvet: not saved: ")) << full.output;
+
+  Outcome room = run({"--scene", "Menu", "--frames", "30"});
+  EXPECT_EQ(room.status, 0) << room.output;
+  EXPECT_FALSE(says(room, "not saved")) << room.output;
+}
+
+}  // namespace
