@@ -74,8 +74,13 @@ TEST(Attack, AStillPlayerIsFollowedByTheMarkerAndDiesInTheBlast) {
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->localScale(), Vec3(2, 2, 2));
   Ref<Object> flying(blast);
-  s.until([&] { return !flying || flying->destroying(); });
-  EXPECT_TRUE(nearlyEqual(blast->position(), landing));
+  Vec3 reached = blast->position();
+  s.until([&] {
+    if (!flying || flying->destroying()) return true;
+    reached = flying->position();
+    return false;
+  });
+  EXPECT_TRUE(nearlyEqual(reached, landing));
   EXPECT_FALSE(marker.shown());
   Object* explosion = newest(s.world, "Explosion");
   ASSERT_NE(explosion, nullptr);

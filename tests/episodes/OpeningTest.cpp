@@ -110,9 +110,9 @@ TEST_F(Opening, ThreePotions) {
   for (const Pick& p : picks) {
     SCOPED_TRACE(p.volume);
     const int before = effects();
-    Object& volume = at(p.volume);
+    Ref<Object> volume = &at(p.volume);
     enter(p.volume);
-    EXPECT_TRUE(volume.destroying() || !volume.alive());
+    EXPECT_TRUE(!volume || volume->destroying());
     EXPECT_EQ(director->objText->text, p.objective);
     EXPECT_EQ(effects() - before, p.effect ? 1 : 0);
     if (p.effect) {

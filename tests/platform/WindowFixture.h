@@ -4,6 +4,8 @@
 // shown window at the settings' screen size.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <memory>
 #include <string>
 
@@ -16,8 +18,18 @@
 
 namespace windowtest {
 
+// The GL driver and the libraries SDL's video start opens stay loaded to the
+// end, so that LeakSanitizer can name what they keep (tests/platform/lsan.supp
+// suppresses those, nothing else).
+inline void pinWindowSystemLibraries() {
+  for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                          "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3"})
+    dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
+}
+
 inline engine::platform::VirtualDisplay* display() {
   static std::unique_ptr<engine::platform::VirtualDisplay> d = [] {
+    pinWindowSystemLibraries();
     std::unique_ptr<engine::platform::VirtualDisplay> v;
     if (engine::platform::VirtualDisplay::available()) v = std::make_unique<engine::platform::VirtualDisplay>(1920, 1080);
     return v;

@@ -1,10 +1,14 @@
-// The platform tests: the component classes they load, then the tests.
+// The platform tests: every folder's component classes and the runner's demo
+// ticker (the layout table and the pictures load game scenes), then the tests.
 #include <gtest/gtest.h>
 
-#include "engine/Types.h"
+#include "app/DemoTicker.h"
+#include "engine/Registry.h"
+#include "tests/support/AllTypes.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
+  testsupport::registerAllTypes();
+  engine::Registry::instance().add<DemoTicker>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
