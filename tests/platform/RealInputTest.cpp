@@ -9,6 +9,7 @@
 #include "FakeInput.h"
 #include "OutsideWorld.h"
 #include "WindowFixture.h"
+#include "battle/MoveList_Story.h"
 #include "creatures/CurrentHealth.h"
 #include "engine/ui/Layout.h"
 
@@ -49,15 +50,14 @@ struct Turn {
   std::string firstLine;
 };
 
+// The battle line of the click's frame (the player's move), then the enemy's
+// health once the turn is over.
 Turn afterTurn(Outside& game) {
-  for (int i = 0; i < 240; ++i) game.world.frame();
   Turn t;
+  game.world.frame();
+  t.firstLine = game.hub->ML->bttleTxt->text;
+  for (int i = 1; i < 240; ++i) game.world.frame();
   t.enemyHealth = game.enemy()->getComponent<CurrentHealth>()->currentHealth;
-  for (const LogLine& l : game.world.log().lines())
-    if (l.text.rfind("Battle: ", 0) == 0) {
-      t.firstLine = l.text;
-      break;
-    }
   return t;
 }
 
