@@ -14,6 +14,7 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/VirtualDisplay.h"
+#include "tests/support/TestWorld.h"
 
 namespace windowtest {
 
@@ -43,8 +44,7 @@ inline engine::platform::VirtualDisplay* display() {
 
 // A world with a memory store and a screen of `width` x `height`.
 inline engine::WorldOptions options(int width, int height) {
-  engine::WorldOptions o;
-  o.store = std::make_unique<engine::MemoryStore>();
+  engine::WorldOptions o = testsupport::memoryStore();
   o.settings.set("screenWidth", width);
   o.settings.set("screenHeight", height);
   return o;
