@@ -31,6 +31,8 @@ void MoveList_Story::Start() {
 }
 
 void MoveList_Story::UseMove(int slot) {
+  // One move a turn: a press while the enemy's turn runs would start a second.
+  if (turn_.running()) return;
   bttleTxt->object().show();
   if (slot >= 1 && slot <= 4) {
     const std::string& move = *std::array<std::string*, 4>{&Move1, &Move2, &Move3, &Move4}[slot - 1];
@@ -38,9 +40,11 @@ void MoveList_Story::UseMove(int slot) {
     bttleTxt->text = "You used " + move;
   }
   if (p && p->bp) p->bp->object().hide();
-  start(EnemyAttack(2), "MoveList_Story.EnemyAttack");
+  startEnemyTurn(2);
   hideGuideLine();
 }
+
+void MoveList_Story::startEnemyTurn(int seconds) { turn_ = start(EnemyAttack(seconds), "MoveList_Story.EnemyAttack"); }
 
 engine::Seq MoveList_Story::EnemyAttack(int seconds) {
   if (E->enemy_died || battleLeft()) co_return;

@@ -57,6 +57,8 @@ class MoveList_Story : public engine::Component {
   void UseMove(int slot);
   // The enemy's turn: waits, moves, waits, then hands the turn back.
   engine::Seq EnemyAttack(int seconds);
+  // Starts EnemyAttack as the running turn, which UseMove waits out.
+  void startEnemyTurn(int seconds);
   // The enemy uses a random filled move slot.
   void EnemyUseMove();
   // Sets up a wild enemy creature: record, health, stats and label.
@@ -89,4 +91,7 @@ class MoveList_Story : public engine::Component {
   bool bindEnemy(const std::string& species, engine::Object* model, const char* operation);
   // Catalogue stats for the enemy's level, its label and a full enemy bar.
   void fillEnemyStatsAndBar(engine::Object* model);
+
+  // The enemy's turn last started.
+  engine::SeqHandle turn_;
 };

@@ -39,10 +39,13 @@ void SwitchPanel::CheckAvailability() {
       continue;
     }
     // A stored 0 is a creature never hurt: at full health, so available.
-    if (EncryptedPrefs::GetFloat(*party[i] + "Health") == kFaintedHealth)
+    if (EncryptedPrefs::GetFloat(*party[i] + "Health") == kFaintedHealth) {
       unavailable("Fainted");
-    else if (button)
-      button->interactable = true;
+      continue;
+    }
+    // Named, so that a button shown "Fainted" before a heal does not keep it.
+    if (button) button->interactable = true;
+    if (text) text->text = *party[i];
   }
 }
 

@@ -33,7 +33,8 @@ class SwitchPanel : public engine::Component {
   void OnEnable() override;
 
   // Each party button by its slot and its creature's stored health: empty
-  // "--", fainted "Fainted", both not pressable; any other creature pressable.
+  // "--", fainted "Fainted", both not pressable; any other creature pressable
+  // and labelled with its species.
   void CheckAvailability();
   // Hides the panel.
   void TurnOff();

@@ -13,13 +13,18 @@ void Quorvet::Awake() {
 
   Level = EncryptedPrefs::GetInt(thisName + "Level");
   if (Level == 0) {
-    Level = 5;
+    Level = kFirstLevel;
     EncryptedPrefs::SetInt(thisName + "Level", Level);
   }
   curXP = EncryptedPrefs::GetFloat(thisName + "CURXP");
   maxXP = static_cast<float>(QuorvetStats::MaxXp(Level));
 
   world().send(&QuorvetStats::Instance()->object(), thisName + "Stats", static_cast<engine::Component*>(this));
+}
+
+int Quorvet::PartyLevel(const std::string& species) {
+  const int level = EncryptedPrefs::GetInt(species + "Level");
+  return level == 0 && !species.empty() ? kFirstLevel : level;
 }
 
 void Quorvet::SetStats(float a, float d, float h) {

@@ -16,6 +16,14 @@ class Quorvet : public engine::Component {
   engine::Ref<CurrentHealth> CH;
 
  public:
+  // The level a never-owned species' first record starts at, and stores.
+  static constexpr int kFirstLevel = 5;
+  // The level of a party creature as its record has it, or takes at its
+  // first showing: the stored level, or kFirstLevel while none is stored (a
+  // starter chosen but not yet shown in a battle). An empty name reads as
+  // stored.
+  static int PartyLevel(const std::string& species);
+
   std::string thisName;
   float Defense = 0;
   float Attack = 0;

@@ -163,6 +163,9 @@ ClassInfo* buildClass(const char* name) {
 template <class T, class Data>
 concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::DescribeVariant(d, data); };
 
+// A new ClassInfo kept for the process (reachable, like a class's own).
+ClassInfo& keptClassInfo();
+
 }  // namespace detail
 
 // One class under another name, with that name's data: a ClassInfo of its
@@ -171,20 +174,9 @@ concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::Des
 // `T(variant, data)`; T is declared with ENGINE_VARIANT_COMPONENT(T) and
 // defined with ENGINE_CLASS(T). `data` must outlive the program's worlds.
 // Register the result with Registry::add; each call makes a new class.
-namespace detail {
-// Classes made at run time live for the process. A list that is never
-// destroyed holds them, so leak checkers see them held, not lost, once the
-// statics that pointed at them are gone at exit.
-inline ClassInfo* keepForProcess(ClassInfo* info) {
-  static auto* held = new std::vector<ClassInfo*>();
-  held->push_back(info);
-  return info;
-}
-}  // namespace detail
-
 template <class T, class Data>
 const ClassInfo& variantClass(const std::string& name, const Data& data) {
-  auto* info = detail::keepForProcess(new ClassInfo());  // lives for the process, like a class
+  ClassInfo* info = &detail::keptClassInfo();
   info->name = name;
   info->typeName = qualifiedName(typeid(T)) + " as \"" + name + "\"";
   info->base = &T::StaticClass();

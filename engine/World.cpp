@@ -358,16 +358,13 @@ std::vector<Object*> World::objects() const {
 }
 
 void World::stepDestruction() {
-  bool any = false;
-  // By index: destroying a due object adds an entry, which may move the list.
-  for (size_t i = 0, n = pendingDestroy_.size(); i < n; ++i) {
-    Object* o = pendingDestroy_[i].object.get();
-    if (!o) continue;
-    if (clock_.frame > pendingDestroy_[i].afterFrame && clock_.time >= pendingDestroy_[i].dueTime) {
-      if (!o->destroying_) destroy(o);
-      any = true;
-    }
-  }
+  // Due entries first: destroying one adds to the list being walked.
+  std::vector<Ref<Object>> due;
+  for (auto& p : pendingDestroy_)
+    if (p.object.isSet() && clock_.frame > p.afterFrame && clock_.time >= p.dueTime) due.push_back(p.object);
+  for (auto& o : due)
+    if (o.isSet() && !o->destroying_) destroy(o.get());
+  const bool any = !due.empty();
   pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
                                        [](auto& p) { return !p.object.isSet() || p.object->destroying_; }),
                         pendingDestroy_.end());

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "creatures/EncryptedPrefs.h"
+#include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
@@ -158,7 +159,7 @@ void ComputerHolder::ChangeQuorvet(int slot) {
   std::string& field = *party[slot - 1];
   const std::string out = field;
   if (!out.empty()) {
-    const int maximum = QuorvetStats::MaxHealth(out, EncryptedPrefs::GetInt(out + "Level"));
+    const int maximum = QuorvetStats::MaxHealth(out, Quorvet::PartyLevel(out));
     EncryptedPrefs::SetFloat(out + "Health", static_cast<float>(maximum));
   }
   field = current;

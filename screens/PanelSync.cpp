@@ -6,6 +6,7 @@
 #include "battle/Executer.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
+#include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
@@ -66,7 +67,7 @@ void PanelSync::Check() {
     if (n > 0 && species.empty())
       write(*levels[n], "--");
     else
-      write(*levels[n], "Lvl : " + engine::formatInt(EncryptedPrefs::GetInt(species + "Level")));
+      write(*levels[n], "Lvl : " + engine::formatInt(Quorvet::PartyLevel(species)));
   }
 
   const UIHolder& holder = *ui;
@@ -97,7 +98,7 @@ void PanelSync::CheckHealth() {
       continue;
     }
     const float health = EncryptedPrefs::GetFloat(species + "Health");
-    const int maximum = QuorvetStats::MaxHealth(species, EncryptedPrefs::GetInt(species + "Level"));
+    const int maximum = QuorvetStats::MaxHealth(species, Quorvet::PartyLevel(species));
     const std::string max = engine::formatInt(maximum);
     if (health == CurrentHealth::FaintedHealth)
       write(*lines[n], "0/" + max, engine::Color::red());

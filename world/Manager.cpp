@@ -6,6 +6,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/Describe.h"
 #include "engine/World.h"
@@ -26,24 +27,50 @@ void Manager::Start() {
   ps = world().findComponent<PanelSync>();
   AST = world().findComponent<Audio_Story>();
 
-  engine::Image& blk = *ui->blk;
-  if (!blk.object().shownInHierarchy()) blk.object().show();
-  blk.crossFadeAlpha(1, 0.01f);
-  blk.crossFadeAlpha(0, 1);
-
-  if (ui->ratePanel && ui->ratePanel->shown()) ui->ratePanel->hide();
-  CheckBadges();
+  // The heads-up steps need the holder and its fade image; without them they
+  // are skipped (named in a warning) and the blackout heal still runs.
+  if (!ui) {
+    world().log().warning("Manager.Start: the scene has no UIHolder: no fade-in, no badges");
+  } else {
+    if (ui->blk) {
+      engine::Image& blk = *ui->blk;
+      if (!blk.object().shownInHierarchy()) blk.object().show();
+      blk.crossFadeAlpha(1, 0.01f);
+      blk.crossFadeAlpha(0, 1);
+    } else {
+      world().log().warning("Manager.Start: the scene has no fade image blk (UIHolder): no fade-in");
+    }
+    if (ui->ratePanel && ui->ratePanel->shown()) ui->ratePanel->hide();
+    CheckBadges();
+  }
   CheckRosterHealth();
 }
 
 void Manager::CheckBadges() {
-  if (Prefs::GetInt("Badge1") >= 1)
-    ui->Badge1->sprite = ui->RockBadge;
-  else
-    ui->runButton->object().hide();
-  if (Prefs::GetInt("Badge2") >= 1) ui->Badge2->sprite = ui->WaterBadge;
-  if (Prefs::GetInt("Badge3") >= 1) ui->Badge3->sprite = ui->ElectricBadge;
-  if (Prefs::GetInt("Badge4") >= 1) ui->Badge4->sprite = ui->GrassBadge;
+  const UIHolder& holder = *ui;
+  // A reference the scene lacks is skipped with a warning naming it, so that
+  // the start-up's later steps (the blackout heal) still run.
+  auto missing = [&](const std::string& what) {
+    world().log().warning("Manager.CheckBadges: the scene has no " + what + " (UIHolder)");
+  };
+  // True when the badge is earned; its image then shows the badge's sprite.
+  auto earned = [&](const char* key, const engine::Ref<engine::Image>& image, engine::Sprite* sprite) {
+    if (Prefs::GetInt(key) < 1) return false;
+    if (image)
+      image->sprite = sprite;
+    else
+      missing(std::string("image ") + key + " for the earned badge");
+    return true;
+  };
+  if (!earned("Badge1", holder.Badge1, holder.RockBadge)) {
+    if (holder.runButton)
+      holder.runButton->object().hide();
+    else
+      missing("runButton to hide before the first badge");
+  }
+  earned("Badge2", holder.Badge2, holder.WaterBadge);
+  earned("Badge3", holder.Badge3, holder.ElectricBadge);
+  earned("Badge4", holder.Badge4, holder.GrassBadge);
 }
 
 void Manager::CheckRosterHealth() {
@@ -60,7 +87,7 @@ void Manager::CheckRosterHealth() {
   for (const std::string& species : counted)
     if (EncryptedPrefs::GetFloat(species + "Health") != CurrentHealth::FaintedHealth) return;
   for (const std::string& species : counted) {
-    const int level = EncryptedPrefs::GetInt(species + "Level");
+    const int level = Quorvet::PartyLevel(species);
     EncryptedPrefs::SetFloat(species + "Health", static_cast<float>(QuorvetStats::MaxHealth(species, level)));
   }
 }

@@ -85,9 +85,14 @@ engine::Seq Manager::Evolve(std::string QVT, int slot) {
   ui->blk->crossFadeAlpha(1, 1);
   co_await engine::wait(7);
 
-  int level = EncryptedPrefs::GetInt(levelKey(slotSpecies(*p, slot)));
+  const std::string before = slotSpecies(*p, slot);
+  int level = EncryptedPrefs::GetInt(levelKey(before));
   p->RecieveQuorvet(slot, QVT);
   EncryptedPrefs::SetInt(levelKey(QVT), level);
+  // The creature is now its successor: its former species is no longer owned,
+  // or the storage box would offer it too, a second creature out of one. Its
+  // health and experience entries stay as they were.
+  if (!before.empty() && before != QVT) EncryptedPrefs::SetInt(levelKey(before), 0);
   p->currentQuorvet = QVT;
   // The button belongs to the creature that was: closed until the panel next
   // judges the new one, with the new picture.

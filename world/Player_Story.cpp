@@ -163,7 +163,7 @@ void Player_Story::RestoreAll() {
   for (int n = 1; n <= 6; ++n) {
     const std::string& species = slot(n);
     if (n > 1 && species.empty()) continue;
-    const int level = EncryptedPrefs::GetInt(species + "Level");
+    const int level = Quorvet::PartyLevel(species);
     EncryptedPrefs::SetFloat(species + "Health", static_cast<float>(QuorvetStats::MaxHealth(species, level)));
   }
 }
@@ -194,7 +194,7 @@ engine::Seq Player_Story::Switcher() {
   enemyTurn(1);
 }
 
-void Player_Story::enemyTurn(int seconds) { ML->start(ML->EnemyAttack(seconds)); }
+void Player_Story::enemyTurn(int seconds) { ML->startEnemyTurn(seconds); }
 
 void Player_Story::savePositionAs(const std::string& suffix) {
   const engine::Vec3 p = object().position();
@@ -238,6 +238,10 @@ engine::Seq Player_Story::Battle(Player_Story::BiomeType) {
   showArena();
   CheckQuorvet(M->PH.get());
   CheckWildEnemyQuorvet(M->PH.get());
+  // A lead stored as fainted opens the forced switch here; it waits for the
+  // panel's showing below, or a switch made now would give the enemy a turn
+  // still running when the panel comes up and takes a move.
+  bp->object().hide();
   co_await engine::wait(1);
 
   bp->object().show();

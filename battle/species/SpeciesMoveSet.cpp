@@ -46,13 +46,14 @@ MoveSlots& SpeciesMoveSet::slotsOf(engine::World& world, std::string_view specie
 MoveSlots& SpeciesMoveSet::slots() const { return slotsOf(world(), row_.species); }
 
 std::span<const engine::ClassInfo* const> SpeciesMoveSet::classes() {
-  static const std::vector<const engine::ClassInfo*> all = [] {
+  // Never destroyed, like the classes it holds: they stay reachable at exit.
+  static const auto* all = new std::vector<const engine::ClassInfo*>([] {
     std::vector<const engine::ClassInfo*> out;
     for (const species::MoveSetRow& row : species::moveSets())
       out.push_back(&engine::variantClass<SpeciesMoveSet>(std::string(row.species), row));
     return out;
-  }();
-  return all;
+  }());
+  return *all;
 }
 
 const engine::ClassInfo& SpeciesMoveSet::classOf(std::string_view species) {

@@ -130,7 +130,8 @@ void InputBridge::steer(Joystick& j, const Vec2& p) {
   float scale = c->scaleFor(pixels_);
   auto r = layoutRect(*base, c->sizeFor(pixels_));
   if (!r) return;
-  float range = j.handleRange > 0 ? j.handleRange : 100.0f;
+  // The knob travels `handleRange` in its base's own units, as enlarged by its scale.
+  float range = (j.handleRange > 0 ? j.handleRange : 100.0f) * layoutScale(*base);
   Vec2 axes = (p / scale - r->center()) / range;
   if (glm::length(axes) > 1) axes = glm::normalize(axes);
   world_.module<InputModule>().setJoystick(j.joystickName, axes);
@@ -172,21 +173,29 @@ void InputBridge::key(int k, bool down, bool repeat) {
   }
 }
 
-void InputBridge::beforeFrame() {
-  auto& input = world_.module<InputModule>();
+Vec2 InputBridge::movement() const {
   auto on = [&](int a, int b) { return held_.count(a) || held_.count(b); };
   Vec2 axes(static_cast<float>(on(SDLK_d, SDLK_RIGHT)) - static_cast<float>(on(SDLK_a, SDLK_LEFT)),
             static_cast<float>(on(SDLK_w, SDLK_UP)) - static_cast<float>(on(SDLK_s, SDLK_DOWN)));
   if (glm::length(axes) > 1) axes = glm::normalize(axes);  // diagonals as far as a stick goes
-  Joystick* j = input.joystick(kMovement);
+  return axes;
+}
+
+void InputBridge::beforeFrame() {
   if (steering_) return;  // the mouse holds the stick
-  if (injected_ && axes == lastAxes_ && j == lastJoystick_.get()) return;
+  auto& input = world_.module<InputModule>();
+  Vec2 axes = movement();
+  Joystick* j = input.joystick(kMovement);
+  // Only changes are injected, so scripted input and the game's resets are
+  // left alone while the keys rest; a new scene's stick gets the keys held.
+  bool changed = axes != lastAxes_;
+  bool newStick = j != lastJoystick_.get();
+  lastJoystick_ = j;
+  if (!changed && !(newStick && axes != Vec2(0, 0))) return;
   if (j) input.setJoystick(kMovement, axes);
   input.setAxis("Horizontal", axes.x);
   input.setAxis("Vertical", axes.y);
   lastAxes_ = axes;
-  lastJoystick_ = j;
-  injected_ = true;
 }
 
 UiState InputBridge::state() const {

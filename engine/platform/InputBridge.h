@@ -33,6 +33,10 @@ class InputBridge {
   void handle(const SDL_Event& event, const Vec2& points, const Vec2& pixels);
   // Just before each frame: the held movement keys onto the joystick.
   void beforeFrame();
+  // The pointer in window pixels, (0, 0) lower left, as last seen.
+  Vec2 pointer() const { return pointer_; }
+  // The movement keys held, as stick axes.
+  Vec2 movement() const;
   // For drawing the controls' looks.
   UiState state() const;
 
@@ -60,7 +64,6 @@ class InputBridge {
   std::set<int> held_;
   Vec2 lastAxes_{0, 0};
   Ref<Joystick> lastJoystick_;
-  bool injected_ = false;
 };
 
 }  // namespace engine::platform

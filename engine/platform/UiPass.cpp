@@ -33,12 +33,12 @@ const Color kBoxText{0.08f, 0.08f, 0.1f, 1};
 
 }  // namespace
 
-Color applyLook(const Color& c, Look look) {
+Color applyLook(const Color& c, ButtonLook look) {
   switch (look) {
-    case Look::Normal: return c;
-    case Look::Hover: return mix(c, Color{1, 1, 1, c.a}, 0.25f);
-    case Look::Pressed: return Color{c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a};
-    case Look::Disabled: {
+    case ButtonLook::Normal: return c;
+    case ButtonLook::Hover: return mix(c, Color{1, 1, 1, c.a}, 0.25f);
+    case ButtonLook::Pressed: return Color{c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a};
+    case ButtonLook::Disabled: {
       Color g = mix(c, Color{0.5f, 0.5f, 0.5f, c.a}, 0.6f);
       g.a = c.a * 0.5f;
       return g;
@@ -54,16 +54,16 @@ void UiPass::draw(World& world, const Vec2& size, const UiState& state) {
   glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
   batch_.begin(size);
   // Each button's target graphic takes the button's look.
-  std::map<const Graphic*, Look> looks;
+  std::map<const Graphic*, ButtonLook> looks;
   forEachUiObject(world, size, [&](const UiNode& n) {
     for (Button* b : n.object->getComponents<Button>()) {
       if (!b->isActive()) continue;
       Graphic* g = targetOf(*b);
       if (!g) continue;
-      Look l = !b->interactable ? Look::Disabled
-               : state.pressed == b ? (state.hovered == b ? Look::Pressed : Look::Hover)
-               : state.hovered == b ? Look::Hover
-                                    : Look::Normal;
+      ButtonLook l = !b->interactable ? ButtonLook::Disabled
+               : state.pressed == b ? (state.hovered == b ? ButtonLook::Pressed : ButtonLook::Hover)
+               : state.hovered == b ? ButtonLook::Hover
+                                    : ButtonLook::Normal;
       looks[g] = l;
     }
   });
@@ -78,7 +78,7 @@ void UiPass::draw(World& world, const Vec2& size, const UiState& state) {
         if (look != looks.end()) color = applyLook(color, look->second);
         if (auto* i = dynamic_cast<Image*>(g)) image(*i, n, color);
         else if (auto* t = dynamic_cast<Text*>(g))
-          text(t->text, n.rect, static_cast<float>(t->fontSize) * n.scale, t->alignment, color);
+          text(t->text, n.rect, static_cast<float>(t->fontSize) * n.scale * layoutScale(*n.object), t->alignment, color);
         else batch_.quad(n.rect.min, n.rect.max, color);
       } else if (auto* s = dynamic_cast<Slider*>(comp)) {
         slider(*s, n);
@@ -150,7 +150,7 @@ void UiPass::slider(const Slider& s, const UiNode& node) {
   float t = span != 0 ? std::clamp((s.value() - s.minValue) / span, 0.0f, 1.0f) : 0.0f;
   float h = r.max.y - r.min.y;
   float cy = (r.min.y + r.max.y) * 0.5f;
-  Look look = s.interactable ? Look::Normal : Look::Disabled;
+  ButtonLook look = s.interactable ? ButtonLook::Normal : ButtonLook::Disabled;
   Vec2 tmin(r.min.x, cy - h * 0.18f), tmax(r.max.x, cy + h * 0.18f);
   batch_.quad(tmin, tmax, applyLook(kTrack, look));
   float x = r.min.x + (r.max.x - r.min.x) * t;
@@ -162,7 +162,7 @@ void UiPass::slider(const Slider& s, const UiNode& node) {
 void UiPass::inputField(const InputField& f, const UiNode& node, const UiState& state) {
   const ScreenRect& r = node.rect;
   bool editing = state.editing == &f;
-  Look look = !f.interactable ? Look::Disabled : editing ? Look::Normal : state.hovered == &f ? Look::Hover : Look::Normal;
+  ButtonLook look = !f.interactable ? ButtonLook::Disabled : editing ? ButtonLook::Normal : state.hovered == &f ? ButtonLook::Hover : ButtonLook::Normal;
   batch_.quad(r.min, r.max, applyLook(Color{0.97f, 0.97f, 0.97f, 0.95f}, look));
   outline(r, std::max(1.0f, 2 * node.scale), editing ? Color{0.2f, 0.45f, 0.95f, 1} : Color{0.3f, 0.3f, 0.33f, 1});
   std::string shown = editing ? state.editText + "|" : f.text;
@@ -191,7 +191,7 @@ void UiPass::joystick(const Joystick& j, const UiNode& node, const Vec2& window)
     batch_.quad(c - Vec2(d / 2), c + Vec2(d / 2), Color{1, 1, 1, 0.22f}, Fill::Disc);
   Object* knob = j.knob.get();
   if (knob && knob->getComponent<Graphic>()) return;  // drawn as its own image
-  Vec2 k = c + j.axes() * j.handleRange * node.scale;
+  Vec2 k = c + j.axes() * j.handleRange * node.scale * layoutScale(*baseObject);
   float kd = d * 0.42f;
   if (auto kr = knob ? rectOf(knob) : std::nullopt; kr && kr->size().x > 0) {
     k = kr->center();

@@ -29,8 +29,8 @@ struct UiState {
 };
 
 // How a button's look changes its target graphic's colour.
-enum class Look { Normal, Hover, Pressed, Disabled };
-Color applyLook(const Color& c, Look look);
+enum class ButtonLook { Normal, Hover, Pressed, Disabled };
+Color applyLook(const Color& c, ButtonLook look);
 
 class UiPass {
  public:

@@ -9,6 +9,8 @@
 namespace engine::platform {
 
 Window::Window(const std::string& title, int width, int height, bool shown) {
+  // The click that brings the window to the front counts as a click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open the video system: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -62,7 +62,7 @@ void main() {
 )";
 
 constexpr float kNear = 0.3f, kFar = 1000.0f;
-const Vec3 kAmbient(0.35f, 0.35f, 0.38f);
+const Vec3 kAmbient(0.28f, 0.28f, 0.31f);
 const Color kSky{0.47f, 0.58f, 0.70f, 1};
 const Color kNoMaterial{0.75f, 0.75f, 0.75f, 1};
 
@@ -148,7 +148,9 @@ void WorldPass::draw(World& world, const Vec2& size) {
   for (Light* l : world.findComponents<Light>()) {
     if (!l->isActive() || dirs.size() == 4) continue;
     dirs.push_back(glm::normalize(l->object().forward()));
-    colors.emplace_back(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity);
+    // Lights and ambient add up to about 1 for a face turned to the light, so colours keep their hue.
+    const float k = 0.75f * l->intensity;
+    colors.emplace_back(l->color.r * k, l->color.g * k, l->color.b * k);
   }
   if (dirs.empty()) {  // an unlit scene still shows its shapes
     dirs.push_back(glm::normalize(Vec3(0.3f, -1.0f, 0.5f)));
@@ -185,7 +187,7 @@ void WorldPass::draw(World& world, const Vec2& size) {
       Color c = m ? m->color : kNoMaterial;
       if (c.a <= 0) continue;
       glm::mat4 model = glm::translate(glm::mat4(1), o->position()) * glm::mat4_cast(o->rotation()) *
-                        glm::scale(glm::mat4(1), o->lossyScale());
+                        glm::scale(glm::mat4(1), o->lossyScale() * r->size);
       (c.a < 1 ? clearItems : opaque).push_back({model, c, r->mesh});
     }
   }

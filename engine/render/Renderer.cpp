@@ -14,7 +14,7 @@ Material* Renderer::material() {
 }
 
 void Renderer::Describe(ClassDef<Renderer>& d) {
-  d.field("sharedMaterial", &Renderer::material_).field("mesh", &Renderer::mesh);
+  d.field("sharedMaterial", &Renderer::material_).field("mesh", &Renderer::mesh).field("size", &Renderer::size);
 }
 
 ENGINE_CLASS(Renderer)

@@ -10,7 +10,8 @@ namespace engine {
 
 // The shape a renderer draws: a unit box, sphere (diameter 1), capsule and
 // cylinder (diameter 1, height 2, along y), or a 10 × 10 plane facing up,
-// scaled by its object's transform.
+// stretched by the renderer's `size` (so that it can match a collider's),
+// then placed by its object's transform.
 enum class Mesh { Box, Sphere, Capsule, Cylinder, Plane };
 
 class Renderer : public Component {
@@ -19,6 +20,7 @@ class Renderer : public Component {
   static void Describe(ClassDef<Renderer>& d);
 
   Mesh mesh = Mesh::Box;
+  Vec3 size{1, 1, 1};
 
   Material* sharedMaterial() const { return material_; }
   void setSharedMaterial(Material* m) { material_ = m; }

@@ -15,10 +15,12 @@ struct Placement {
   Vec2 toCanvas(const Vec2& p) const { return offset + scale * p; }
 };
 
-std::optional<Placement> place(const Object& o, const Vec2& canvasSize) {
-  if (o.getComponent<Canvas>()) return Placement{ScreenRect{{0, 0}, canvasSize}, {0, 0}, {1, 1}};
-  if (!o.parent()) return std::nullopt;
-  auto parent = place(*o.parent(), canvasSize);
+std::optional<Placement> place(const Object& o, const Vec2& canvasSize, const Object* screenRoot) {
+  const Placement screen{ScreenRect{{0, 0}, canvasSize}, {0, 0}, {1, 1}};
+  if (o.getComponent<Canvas>()) return screen;
+  std::optional<Placement> parent;
+  if (&o == screenRoot) parent = screen;
+  else if (o.parent()) parent = place(*o.parent(), canvasSize, screenRoot);
   if (!parent) return std::nullopt;
   const RectLayout& r = o.rect();
   const ScreenRect& pr = parent->local;
@@ -38,10 +40,16 @@ std::optional<Placement> place(const Object& o, const Vec2& canvasSize) {
 
 }  // namespace
 
+float layoutScale(const Object& object) {
+  float s = 1.0f;
+  for (const Object* o = &object; o && !o->getComponent<Canvas>(); o = o->parent()) s *= o->localScale().y;
+  return s;
+}
+
 Canvas* canvasOf(const Object& object) { return object.getComponentInParent<Canvas>(); }
 
-std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize) {
-  auto p = place(object, canvasSize);
+std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize, const Object* screenRoot) {
+  auto p = place(object, canvasSize, screenRoot);
   if (!p) return std::nullopt;
   Vec2 a = p->toCanvas(p->local.min), b = p->toCanvas(p->local.max);
   return ScreenRect{glm::min(a, b), glm::max(a, b)};

@@ -25,7 +25,13 @@ struct ScreenRect {
 Canvas* canvasOf(const Object& object);
 
 // The object's rectangle on a canvas of `canvasSize` units; nullopt when it
-// is not part of a UI tree.
-std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize);
+// is not part of a UI tree. `screenRoot`, when given, is laid out inside a
+// parent covering the canvas (a UI template's root, before it is spawned
+// under one).
+std::optional<ScreenRect> layoutRect(const Object& object, const Vec2& canvasSize, const Object* screenRoot = nullptr);
+
+// How much the scales of the object and its ancestors below the canvas
+// enlarge what it draws (texts grow with it); 1 outside a UI tree.
+float layoutScale(const Object& object);
 
 }  // namespace engine

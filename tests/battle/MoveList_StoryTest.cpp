@@ -65,6 +65,30 @@ TEST_F(Turns, PlayersMoveAtOnceEnemysTwoSecondsLaterTurnBackTwoAfterThat) {
   EXPECT_EQ(random->pending(), 0u);
 }
 
+// A panel shown by anything else during the enemy's turn hands out no second
+// move: the press does nothing, and one enemy move ends the turn.
+TEST_F(Turns, AMovePressedDuringTheEnemysTurnIsIgnored) {
+  enemySlots({"Scratch", "", "", ""});
+  draws({1, 1, 1});
+  ints({1, 1});
+  draws({1, 1, 1});
+  ml->UseMove(1);
+  seconds(1);
+  panel->object().show();
+  ml->UseMove(2);
+  EXPECT_EQ(battleText->text, "You used Tackle");
+  EXPECT_EQ(foeHealth->currentHealth, 90);
+  seconds(3);
+  EXPECT_EQ(myHealth->currentHealth, 30);
+  EXPECT_EQ(random->pending(), 0u);
+  EXPECT_FALSE(ml->enemyAttack);
+  // The turn given back, the next press is the next turn.
+  draws({1, 1, 1});
+  ml->UseMove(2);
+  EXPECT_EQ(battleText->text, "You used Vine Whip");
+  EXPECT_LT(foeHealth->currentHealth, 90);
+}
+
 TEST_F(Turns, EnemyDrawsAmongItsFilledSlots) {
   struct Case {
     std::array<const char*, 4> slots;

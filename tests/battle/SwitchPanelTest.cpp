@@ -52,9 +52,9 @@ TEST_F(Switching, ButtonsFollowTheSlotAndStoredHealth) {
   };
   const Case cases[] = {
       {"", 0, false, "--"},
-      {"Dreltal", 0, true, "name2"},
+      {"Dreltal", 0, true, "Dreltal"},
       {"Dreltal", -100, false, "Fainted"},
-      {"Dreltal", 12, true, "name2"},
+      {"Dreltal", 12, true, "Dreltal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.slot2) + " " + std::to_string(c.health));
@@ -74,7 +74,7 @@ TEST_F(Switching, SlotOneNeverHurtIsPressableFaintedIsNot) {
   texts[0]->text = "name1";
   panel->CheckAvailability();
   EXPECT_TRUE(buttons[0]->interactable);
-  EXPECT_EQ(texts[0]->text, "name1");
+  EXPECT_EQ(texts[0]->text, "Sirroden");
   EXPECT_EQ(texts[1]->text, "--");
   EXPECT_FALSE(buttons[1]->interactable);
   EncryptedPrefs::SetFloat("SirrodenHealth", -100);
@@ -101,6 +101,7 @@ TEST_F(Switching, EveryShowingRereadsTheParty) {
   EncryptedPrefs::SetFloat("ZadeshishHealth", -100);
   panelObject->show();
   EXPECT_TRUE(buttons[1]->interactable);
+  EXPECT_EQ(texts[1]->text, "Dreltal");  // no longer "Fainted"
   EXPECT_FALSE(buttons[0]->interactable);
 }
 

@@ -80,8 +80,9 @@ TEST(Registry, OneClassUnderTwoNamesKeepsEachNamesDataAndIsFoundAsTheClass) {
   engine::Registry r;
   r.add(registrytest_v::kLowClass);
   r.add(registrytest_v::kLowClass);
+  static const engine::ClassInfo& otherLow = engine::variantClass<Voice>("Low", registrytest_v::kHigh);  // kept, like every class
   try {
-    r.add(engine::variantClass<Voice>("Low", registrytest_v::kHigh));
+    r.add(otherLow);
     FAIL() << "a second class named Low was taken";
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("registrytest_v::Voice as \"Low\""), std::string::npos) << e.what();

@@ -100,6 +100,27 @@ TEST_F(Sequences, DestroyWaitsForFrameEndAndHandlesThenTestUnset) {
   world.destroy(ref);  // unset: nothing
 }
 
+// Many timed removals falling due in one frame, beside removals of this frame:
+// each is carried out once, and the list of pending removals stays sound
+// while it grows (the sanitizer build checks the memory).
+TEST_F(Sequences, TimedDestructionsDueTogetherAreAllCarriedOut) {
+  std::vector<Ref<Object>> timed, now;
+  for (int i = 0; i < 40; ++i) {
+    timed.emplace_back(world.createObject("t" + std::to_string(i)));
+    world.destroy(timed.back(), 0.5f);
+  }
+  world.runFor(0.45);
+  for (auto& o : timed) EXPECT_TRUE(o.isSet());
+  for (int i = 0; i < 5; ++i) {
+    now.emplace_back(world.createObject("n" + std::to_string(i)));
+    world.destroy(now.back());
+  }
+  world.runFor(0.06);
+  for (auto& o : timed) EXPECT_FALSE(o.isSet());
+  for (auto& o : now) EXPECT_FALSE(o.isSet());
+  EXPECT_TRUE(world.objects().empty());
+}
+
 }  // namespace
 
 namespace {

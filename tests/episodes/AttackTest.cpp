@@ -74,11 +74,11 @@ TEST(Attack, AStillPlayerIsFollowedByTheMarkerAndDiesInTheBlast) {
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->localScale(), Vec3(2, 2, 2));
   Ref<Object> flying(blast);
-  // Read through the handle: the blast may be removed in the frame it lands.
   Vec3 reached = blast->position();
   s.until([&] {
-    if (flying) reached = flying->position();
-    return !flying || flying->destroying();
+    if (!flying || flying->destroying()) return true;
+    reached = flying->position();
+    return false;
   });
   EXPECT_TRUE(nearlyEqual(reached, landing));
   EXPECT_FALSE(marker.shown());

@@ -306,3 +306,42 @@ TEST(CaptureChain, AWindowClosesAfterSixSecondsAndPutsTheBallAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CaptureTutorial, AnInterstitialThirtySecondsAfterItAndThenEveryMinute) {
+  CaptureStage s;
+  s.throughTutorial();
+  const int ads = s.interstitials();
+  const std::pair<double, int> marks[] = {{29.9, 0}, {30.2, 1}, {89.9, 1}, {90.2, 2}, {150.2, 3}};
+  double elapsed = 0;
+  for (auto [at, count] : marks) {
+    s.seconds(at - elapsed);
+    elapsed = at;
+    EXPECT_EQ(s.interstitials() - ads, count) << at;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CaptureThrowFlight, AThrowAtTheCreatureReachesItsTargetAndHangsThere) {
+  CaptureStage s;
+  s.throughTutorial();
+  NewAnim& d = *s.director;
+  // The player faces the creature; the look is levelled with the body.
+  d.start(d.FaceVasht());
+  s.frames(1);
+  d.lookVasht = false;
+  s.at("Player/Camera").setLocalRotation(Quat(1, 0, 0, 0));
+  s.click("Canvas/CapsoraBttn");
+  ASSERT_GT(s.until([&] { return d.capturingVasht; }, 3), 0);
+  Ref<Object> ball = s.newestBall();
+  ASSERT_TRUE(ball.isSet());
+  const Vec3 held = ball->position();
+  s.seconds(1);
+  EXPECT_TRUE(nearlyEqual(ball->position(), held));
+}
+
+}  // namespace

@@ -110,7 +110,7 @@ TEST_F(Opening, ThreePotions) {
   for (const Pick& p : picks) {
     SCOPED_TRACE(p.volume);
     const int before = effects();
-    Ref<Object> volume(&at(p.volume));  // removed once it is picked
+    Ref<Object> volume = &at(p.volume);
     enter(p.volume);
     EXPECT_TRUE(!volume || volume->destroying());
     EXPECT_EQ(director->objText->text, p.objective);

@@ -4,6 +4,8 @@
 // shown window at the settings' screen size.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <memory>
 #include <string>
 
@@ -12,11 +14,22 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/VirtualDisplay.h"
+#include "tests/support/TestWorld.h"
 
 namespace windowtest {
 
+// The GL driver and the libraries SDL's video start opens stay loaded to the
+// end, so that LeakSanitizer can name what they keep (tests/platform/main.cpp
+// suppresses those, nothing else).
+inline void pinWindowSystemLibraries() {
+  for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                          "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3"})
+    dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
+}
+
 inline engine::platform::VirtualDisplay* display() {
   static std::unique_ptr<engine::platform::VirtualDisplay> d = [] {
+    pinWindowSystemLibraries();
     std::unique_ptr<engine::platform::VirtualDisplay> v;
     if (engine::platform::VirtualDisplay::available()) v = std::make_unique<engine::platform::VirtualDisplay>(1920, 1080);
     return v;
@@ -31,8 +44,7 @@ inline engine::platform::VirtualDisplay* display() {
 
 // A world with a memory store and a screen of `width` x `height`.
 inline engine::WorldOptions options(int width, int height) {
-  engine::WorldOptions o;
-  o.store = std::make_unique<engine::MemoryStore>();
+  engine::WorldOptions o = testsupport::memoryStore();
   o.settings.set("screenWidth", width);
   o.settings.set("screenHeight", height);
   return o;

@@ -94,11 +94,15 @@ TEST_F(Panel, EnablingFillsLinesPicturesAndButtonsFromThePartyAndStore) {
   for (int n = 0; n < 6; ++n) EXPECT_EQ(buttons()[n]->interactable, pressable[n]) << n + 1;
 }
 
-TEST_F(Panel, MissingLevelOfSlotOneReadsZero) {
-  party({"Gikis"});
+// A party creature with no level stored (a starter before its first battle)
+// is shown as its first battle will have it: level 5, full at level 5.
+TEST_F(Panel, AMissingLevelOfAPartyCreatureReadsAsTheFirstLevel) {
+  party({"Gikis", "Trasix"});
+  EncryptedPrefs::SetInt("TrasixLevel", 7);
   makePanel();
-  EXPECT_EQ(level(1), "Lvl : 0");
-  EXPECT_EQ(health(1), "10/10");
+  EXPECT_EQ(level(1), "Lvl : 5");
+  EXPECT_EQ(health(1), "20/20");
+  EXPECT_EQ(level(2), "Lvl : 7");
 }
 
 TEST_F(Panel, StartHidesArrowsThenPointsAtTheCurrentCreature) {
@@ -183,7 +187,7 @@ TEST_F(Panel, ButtonsFollowThePartyOnlyWhenThePanelIsEnabledAgain) {
   party({"Sirroden", "Trasix"});
   panel->Check();
   panel->CheckHealth();
-  EXPECT_EQ(level(2), "Lvl : 0");
+  EXPECT_EQ(level(2), "Lvl : 5");
   EXPECT_FALSE(ui->twoButton->interactable);
 
   panelObject->hide();

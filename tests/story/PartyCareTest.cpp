@@ -1,6 +1,6 @@
-// The party between battles in the first chapter, from its scene file: a
-// level-up, the centre's heal and the next battle agree on the creature's
-// maximum health.
+// The party between battles in the first chapter, from its scene file: what
+// the party panel shows, the centre's heal and the next battle agree on the
+// creature's level and maximum health, for a new starter and after a level-up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,8 @@
 
 #include "StoryDriver.h"
 #include "creatures/QuorvetStats.h"
+#include "screens/ComputerHolder.h"
+#include "world/UIHolder.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ class PartyCare : public ::testing::Test {
   void battleInStarterGrass() {
     s.teleport(s.object("Tessomb/StarterGrass")->position());
     ASSERT_TRUE(s.waitForBattle()) << log();
+  }
+  // Through Home Town's centre door.
+  void enterCentre() {
+    s.teleport(s.object("Tessomb/CentreReturn")->position());
+    ASSERT_TRUE(s.enter(s.object("Tessomb/CentreDoor")->position())) << log();
+  }
+  // Walks to the centre's storage computer; the box screen, once open.
+  ComputerHolder* openBox() {
+    EXPECT_TRUE(s.walkTo(s.object("Centre/Computer")->position(), 0.8f, 10,
+                         [&] { return s.shown("Canvas/ComputerScreen"); })) << log();
+    s.runFor(1);
+    return s.world().findComponent<ComputerHolder>();
   }
   static float maxHealth(const std::string& species, int level) {
     return static_cast<float>(QuorvetStats::MaxHealth(species, level));
@@ -66,6 +80,102 @@ TEST_F(PartyCare, ALevelUpRaisesTheMaximumHealthTheNextBattleShows) {
   ASSERT_TRUE(s.fightOut()) << log();
   const float left = EncryptedPrefs::GetFloat("ZadeshishHealth");
   EXPECT_TRUE(left > 0 || left == CurrentHealth::FaintedHealth) << left;
+  EXPECT_TRUE(storytest::problems(s.world()).empty()) << ::testing::PrintToString(storytest::problems(s.world()));
+}
+
+// A new game's starter has no level stored until its first battle shows its
+// model. The panel shows it as that battle will have it, level 5 at full
+// health, and a heal before that battle stores its level-5 maximum.
+TEST_F(PartyCare, ANewStarterIsLevelFiveBeforeItsFirstBattle) {
+  s.world().loadScene("Menu");
+  ASSERT_TRUE(s.play(engine::defaultContentDir() + "/../tests/story/new-game.json", 120)) << log();
+  ASSERT_EQ(EncryptedPrefs::GetString("Slot1"), "Zadeshish");
+  ASSERT_EQ(s.level("Zadeshish"), 0);  // as the starter choice stores it
+  s.teleport({0, 0, 0});                // out of the grass before a battle starts
+  EXPECT_EQ(s.object("Canvas/RegScreen/PartyPanel/Slot1/Level")->getComponent<engine::Text>()->text, "Lvl : 5");
+  EXPECT_EQ(s.object("Canvas/RegScreen/PartyPanel/Slot1/Health")->getComponent<engine::Text>()->text, "19/19");
+
+  s.hub()->RestoreAll();  // the centre's heal
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), maxHealth("Zadeshish", 5));
+  battleInStarterGrass();
+  EXPECT_EQ(s.level("Zadeshish"), 5);
+  EXPECT_EQ(s.hub()->ML->Stat_.currentVal, 19);
+  EXPECT_EQ(s.hub()->ML->Stat_.maxVal, 19);
+}
+
+// The switch panel of a battle names the creatures that can come out: one
+// that fainted reads "Fainted" until it is healed, and by name after that.
+TEST_F(PartyCare, TheSwitchPanelNamesACreatureHealedSinceItFainted) {
+  EncryptedPrefs::SetString("Slot1", "Zadeshish");
+  EncryptedPrefs::SetString("Slot2", "Dreltal");
+  EncryptedPrefs::SetInt("ZadeshishLevel", 9);
+  EncryptedPrefs::SetInt("DreltalLevel", 9);
+  EncryptedPrefs::SetFloat("DreltalHealth", CurrentHealth::FaintedHealth);
+  openChapter();
+  auto label = [&](int n) {
+    return s.object("Canvas/BattlePanel/QuorvetPanel/Slot" + std::to_string(n) + "/Label")
+        ->getComponent<engine::Text>()
+        ->text;
+  };
+  auto pressable = [&](int n) {
+    return s.object("Canvas/BattlePanel/QuorvetPanel/Slot" + std::to_string(n))->getComponent<engine::Button>()->interactable;
+  };
+
+  battleInStarterGrass();
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
+  EXPECT_FALSE(pressable(2));
+  EXPECT_EQ(label(2), "Fainted");
+  EXPECT_EQ(label(1), "Zadeshish");
+  EXPECT_EQ(label(3), "--");
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/QuorvetPanel/Close")) << log();
+  ASSERT_TRUE(s.fightOut()) << log();
+
+  s.hub()->RestoreAll();  // the centre's heal
+  battleInStarterGrass();
+  ASSERT_TRUE(s.click("Canvas/BattlePanel/Switch")) << log();
+  EXPECT_TRUE(pressable(2));
+  EXPECT_EQ(label(2), "Dreltal");
+}
+
+// Evolving turns the creature into its successor: the storage box then holds
+// no creature of the species it was, in this visit of the chapter and after
+// the game is opened again.
+TEST_F(PartyCare, AnEvolvedCreatureLeavesNoCopyOfItsFormerSpecies) {
+  EncryptedPrefs::SetString("Slot1", "Zadeshish");
+  EncryptedPrefs::SetString("Slot2", "Quarox");
+  EncryptedPrefs::SetInt("ZadeshishLevel", 16);
+  EncryptedPrefs::SetInt("QuaroxLevel", 6);
+  EncryptedPrefs::SetFloat("ZadeshishHealth", 30);
+  openChapter();
+  enterCentre();
+  ASSERT_TRUE(s.walkTo(s.object("Centre/EvoMachine")->position(), 0.8f, 10,
+                       [&] { return s.shown("Canvas/EvoPanel"); })) << log();
+  ASSERT_TRUE(s.click("Canvas/EvoPanel/Evolve1")) << log();
+  ASSERT_TRUE(s.runUntil([&] { return s.party()[0] == "Droltax" && s.hub()->FP->enabled(); }, 20)) << log();
+  EXPECT_EQ(s.level("Droltax"), 16);
+  EXPECT_EQ(s.level("Zadeshish"), 0);  // no longer owned
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), 30);  // kept as it was
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "the same visit" : "after opening the game again");
+    if (visit == 1) {
+      s.close();
+      s.open();
+      openChapter();
+      enterCentre();
+    }
+    ComputerHolder* box = openBox();
+    ASSERT_NE(box, nullptr);
+    const UIHolder& ui = *s.world().findComponent<UIHolder>();
+    EXPECT_EQ(box->droltax->image->sprite, ui.droltax);  // owned, in the party
+    EXPECT_FALSE(box->droltax->interactable);
+    EXPECT_NE(box->zadeshish->image->sprite, ui.zadeshish);
+    EXPECT_FALSE(box->zadeshish->interactable);
+    EXPECT_FALSE(box->quarox->interactable);  // in the party
+    ASSERT_TRUE(s.click("Canvas/ComputerScreen/Close")) << log();
+    s.runFor(2);
+  }
+  EXPECT_EQ(s.party()[0], "Droltax");
   EXPECT_TRUE(storytest::problems(s.world()).empty()) << ::testing::PrintToString(storytest::problems(s.world()));
 }
 

@@ -227,21 +227,23 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
     ASSERT_TRUE(s.fightOut()) << log();
   }
 
-  // The centre: heal, evolve the creature in slot 2, then the storage box
-  // puts the one from before its evolution back into slot 2.
+  // The centre: heal, evolve the creature in slot 2; the storage box then
+  // holds no Quarox to take out, since the Quarox became the Gikis.
   heal(false);
+  const int quaroxLevel = s.level("Quarox");
   ASSERT_TRUE(s.walkTo(at("Centre/EvoMachine"), 0.8f, 10, [&] { return s.shown("Canvas/EvoPanel"); })) << log();
   ASSERT_TRUE(s.click("Canvas/EvoPanel/Evolve2")) << log();
   ASSERT_TRUE(s.runUntil([&] { return s.party()[1] == "Gikis" && s.hub()->FP->enabled() &&
                                       s.shown("Canvas/Joystick"); }, 20)) << log();
-  EXPECT_EQ(s.level("Gikis"), s.level("Quarox"));
+  EXPECT_EQ(s.level("Gikis"), quaroxLevel);
+  EXPECT_EQ(s.level("Quarox"), 0);
   ASSERT_TRUE(s.walkTo(at("Centre/Computer"), 0.8f, 10, [&] { return s.shown("Canvas/ComputerScreen"); })) << log();
-  ASSERT_TRUE(s.click("Canvas/ComputerScreen/One/Quarox")) << log();
-  ASSERT_TRUE(s.click("Canvas/ComputerScreen/SidePanel/Slot2")) << log();
+  s.runFor(1);
+  EXPECT_FALSE(s.object("Canvas/ComputerScreen/One/Quarox")->getComponent<engine::Button>()->interactable);
   ASSERT_TRUE(s.click("Canvas/ComputerScreen/Close")) << log();
   ASSERT_TRUE(s.runUntil([&] { return s.shown("Canvas/Joystick"); }, 5)) << log();
-  EXPECT_EQ(s.party()[1], "Quarox");
-  EXPECT_EQ(s.hub()->Slot2, "Quarox");
+  EXPECT_EQ(s.party()[1], "Gikis");
+  EXPECT_EQ(s.hub()->Slot2, "Gikis");
   leaveBuilding(at("Tessomb/CentreReturn"));
 
   // A trainer: walked into its sight, it comes over and battles.

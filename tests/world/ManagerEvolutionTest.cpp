@@ -106,6 +106,7 @@ TEST_F(Evolution, SequenceStaysDarkSevenSecondsThenCarriesTheLevelOver) {
   EXPECT_NE(hub->currentQuorvet, "Droltax");
   world.runFor(0.2);
   EXPECT_EQ(EncryptedPrefs::GetInt("DroltaxLevel"), 17);
+  EXPECT_EQ(EncryptedPrefs::GetInt("ZadeshishLevel"), 0);  // the creature it was is not owned twice
   EXPECT_EQ(hub->currentQuorvet, "Droltax");
   EXPECT_EQ(hub->Slot1, "Droltax");
   EXPECT_FALSE(button(1).interactable);

@@ -127,6 +127,31 @@ TEST_F(ManagerTest, ChapterStartHealsAFaintedParty) {
   EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), 19.0f);
 }
 
+// A chapter whose heads-up display lacks badge images (or the run button, or
+// the fade image): each is skipped with a warning naming it, and the steps
+// after it still run, the blackout heal among them.
+TEST_F(ManagerTest, MissingBadgeImagesAreSkippedAndTheHealStillRuns) {
+  ui->blk.reset();
+  ui->Badge1.reset();
+  ui->Badge2.reset();
+  ui->Badge4.reset();
+  ui->runButton.reset();
+  Prefs::SetInt("Badge2", 1);
+  Prefs::SetInt("Badge3", 1);
+  party({"Zadeshish"});
+  EncryptedPrefs::SetInt("ZadeshishLevel", 5);
+  EncryptedPrefs::SetFloat("ZadeshishHealth", -100.0f);
+  begin();
+  EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), 19.0f);
+  EXPECT_EQ(ui->Badge3->sprite, ui->ElectricBadge);
+  EXPECT_EQ(world.log().count(LogLevel::Error), 0);
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "Badge2"), 1);
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "runButton"), 1);
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "blk"), 1);
+  // Badges not earned need no image.
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "Badge4"), 0);
+}
+
 TEST_F(ManagerTest, GuideLinesShowAndEmpty) {
   begin();
   send("Dude");

@@ -1,0 +1,140 @@
+// The menu and a battle in the first chapter, drawn in a window under Xvfb,
+// written as PNG, read back and checked by their pixels.
+#include <gtest/gtest.h>
+
+#include "OutsideWorld.h"
+#include "WindowFixture.h"
+#include "engine/platform/UiPass.h"
+#include "engine/platform/UiTree.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"
+
+using namespace engine;
+using namespace engine::platform;
+using namespace windowtest;
+
+namespace {
+
+// The picture as it comes back from its PNG file.
+Picture drawn(GameWindow& window, const std::string& name) {
+  window.draw();
+  std::string path = keep(window.picture(), name);
+  return readPng(path);
+}
+
+// An object's rectangle in window pixels.
+ScreenRect pixels(World& world, const Object& o, const Vec2& window) {
+  Canvas* c = canvasOf(o);
+  EXPECT_NE(c, nullptr) << o.path();
+  float s = c->scaleFor(window);
+  auto r = layoutRect(o, c->sizeFor(window));
+  return ScreenRect{r->min * s, r->max * s};
+}
+
+// A button's rectangle is in its colour (as its look and alpha leave it over
+// what lies beside it), and its label's box holds text pixels.
+void expectButton(World& world, const Picture& p, Button& b, const Vec2& window) {
+  SCOPED_TRACE(b.object().path());
+  Image* image = b.object().getComponent<Image>();
+  ASSERT_NE(image, nullptr);
+  ScreenRect r = pixels(world, b.object(), window);
+  Color c = applyLook(image->visibleColor(), b.interactable ? ButtonLook::Normal : ButtonLook::Disabled);
+  // A pixel inside near the right edge, away from icon and text; what is under it, just outside.
+  int y = static_cast<int>((r.min.y + r.max.y) / 2);
+  int inside = static_cast<int>(r.max.x) - 4, outside = static_cast<int>(r.max.x) + 3;
+  Rgb under = pixel(p, outside, y);
+  Rgb want{static_cast<int>(std::lround(c.r * 255 * c.a + under.r * (1 - c.a))),
+           static_cast<int>(std::lround(c.g * 255 * c.a + under.g * (1 - c.a))),
+           static_cast<int>(std::lround(c.b * 255 * c.a + under.b * (1 - c.a)))};
+  EXPECT_TRUE(near(pixel(p, inside, y), want)) << str(pixel(p, inside, y)) << " want " << str(want);
+  EXPECT_TRUE(near(pixel(p, static_cast<int>(r.min.x) + 3, static_cast<int>(r.min.y) + 3), want));
+  // Text: pixels of the label's box far from the button's colour.
+  Object* label = b.object().child("Label");
+  ASSERT_NE(label, nullptr);
+  ScreenRect t = pixels(world, *label, window);
+  int ink = 0;
+  Rgb face = pixel(p, inside, y);
+  for (int yy = static_cast<int>(t.min.y); yy < static_cast<int>(t.max.y); ++yy)
+    for (int xx = static_cast<int>(t.min.x); xx < static_cast<int>(t.max.x); ++xx)
+      if (!near(pixel(p, xx, yy), face, 60)) ++ink;
+  EXPECT_GE(ink, 6) << "no text in " << b.object().path();
+}
+
+// The filled width of a bar: the run of its colour along its middle row.
+float filledWidth(const Picture& p, const ScreenRect& r, Rgb colour) {
+  int y = static_cast<int>((r.min.y + r.max.y) / 2);
+  int n = 0;
+  for (int x = static_cast<int>(std::floor(r.min.x)); x < static_cast<int>(std::ceil(r.max.x)); ++x)
+    if (near(pixel(p, x, y), colour, 10)) ++n;
+  return static_cast<float>(n);
+}
+
+TEST(Pictures, MenuOpensFromBlackAndShowsItsButtonsWithLabels) {
+  REQUIRE_DISPLAY();
+  World world(options(960, 540));
+  world.loadScene("Menu");
+  GameWindow window(world, false);
+  const Vec2 size = window.window().size();
+  ASSERT_EQ(size, Vec2(960, 540));
+  world.frame();
+  Picture first = drawn(window, "menu-first");
+  for (auto [x, y] : {std::pair{480, 270}, {20, 20}, {940, 520}})
+    EXPECT_TRUE(near(pixel(first, x, y), {0, 0, 0}, 8)) << "not black at " << x << ", " << y << ": "
+                                                          << str(pixel(first, x, y));
+  for (int i = 0; i < 90; ++i) world.frame();  // past the one-second fade
+  Picture menu = drawn(window, "menu");
+  int buttons = 0;
+  forEachUiObject(world, size, [&](const UiNode& n) {
+    if (Button* b = n.object->getComponent<Button>()) {
+      expectButton(world, menu, *b, size);
+      ++buttons;
+    }
+  });
+  EXPECT_GE(buttons, 3);
+}
+
+TEST(Pictures, BattleInOutsideShowsMoveButtonsAndHealthBarsThatFollowTheirFill) {
+  REQUIRE_DISPLAY();
+  Outside game(960, 540);
+  GameWindow window(game.world, false);
+  const Vec2 size = window.window().size();
+  game.world.frame();
+  Picture first = drawn(window, "outside-first");
+  EXPECT_TRUE(near(pixel(first, 480, 300), {0, 0, 0}, 8)) << str(pixel(first, 480, 300));
+
+  game.walkIntoBattle();
+  Picture battle = drawn(window, "outside-battle");
+  for (const char* m : {"Move1", "Move2", "Move3", "Move4"}) {
+    Object* o = game.world.find(m);
+    ASSERT_NE(o, nullptr) << m;
+    expectButton(game.world, battle, *o->getComponent<Button>(), size);
+  }
+
+  // The enemy's bar, full, then after the first hit.
+  Object* bar = game.enemy()->object().child("Label/HealthBar");
+  ASSERT_NE(bar, nullptr);
+  Image* fill = bar->getComponent<Image>();
+  const ScreenRect r = pixels(game.world, *bar, size);
+  auto expectFill = [&](const Picture& p) {
+    float want = fill->fillAmount() * r.size().x;
+    float got = filledWidth(p, r, rgb(fill->visibleColor()));
+    EXPECT_NEAR(got, want, 2.0f) << "fill " << fill->fillAmount() << " of " << r.size().x << " pixels";
+  };
+  expectFill(battle);
+  const float before = fill->fillAmount();
+  game.world.find("Move1")->getComponent<Button>()->click();
+  // The hit lands and the bar slides down to its new value.
+  float last = -1;
+  int still = 0;
+  ASSERT_TRUE(game.runUntil([&] {
+    float f = fill->fillAmount();
+    still = (f == last) ? still + 1 : 0;
+    last = f;
+    return f < before && still > 10;
+  }, 10));
+  Picture hit = drawn(window, "outside-hit");
+  EXPECT_LT(fill->fillAmount(), before);
+  expectFill(hit);
+}
+
+}  // namespace
