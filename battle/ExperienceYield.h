@@ -1,6 +1,7 @@
 #pragma once
-// Experience that a fainted enemy brings: level times the species' yield,
-// over 7, rounded down; one and a half times as much from a trainer's creature.
+// Experience that a fainted enemy brings: level times the species' yield
+// (battle/species/Yields.h), over 7, rounded down; one and a half times as
+// much from a trainer's creature.
 #include <string_view>
 
 class ExperienceYield {

@@ -163,6 +163,9 @@ ClassInfo* buildClass(const char* name) {
 template <class T, class Data>
 concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::DescribeVariant(d, data); };
 
+// A new ClassInfo kept for the process (reachable, like a class's own).
+ClassInfo& keptClassInfo();
+
 }  // namespace detail
 
 // One class under another name, with that name's data: a ClassInfo of its
@@ -173,7 +176,7 @@ concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::Des
 // Register the result with Registry::add; each call makes a new class.
 template <class T, class Data>
 const ClassInfo& variantClass(const std::string& name, const Data& data) {
-  auto* info = new ClassInfo();  // lives for the process, like a class
+  ClassInfo* info = &detail::keptClassInfo();
   info->name = name;
   info->typeName = qualifiedName(typeid(T)) + " as \"" + name + "\"";
   info->base = &T::StaticClass();

@@ -1,6 +1,8 @@
 #include "engine/Registry.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Describe.h"
@@ -122,6 +124,13 @@ std::vector<std::string> Registry::names() const {
   std::sort(n.begin(), n.end());
   return n;
 }
+
+namespace detail {
+ClassInfo& keptClassInfo() {
+  static auto* kept = new std::vector<std::unique_ptr<ClassInfo>>();  // never destroyed
+  return *kept->emplace_back(std::make_unique<ClassInfo>());
+}
+}  // namespace detail
 
 void startHosted(Component& host, Seq seq, const std::string& label) { host.start(std::move(seq), label); }
 

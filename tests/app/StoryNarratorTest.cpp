@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/TestWorld.h"
 #include "world/Player_Story.h"
 
 namespace {
@@ -34,8 +35,7 @@ struct Played {
 
   explicit Played(uint64_t seed)
       : world([seed] {
-          engine::WorldOptions o;
-          o.store = std::make_unique<engine::MemoryStore>();
+          engine::WorldOptions o = testsupport::memoryStore();
           o.random = std::make_unique<engine::GeneratorRandom>(seed);
           return o;
         }()) {}

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -19,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int64_t kFrame50 = kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 // A button with a child text, as the scenes build them.
 struct LabelledButton {

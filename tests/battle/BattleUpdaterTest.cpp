@@ -5,12 +5,13 @@
 
 #include "battle/BattleUpdater.h"
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int64_t kFrame50 = kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 struct Gold : ::testing::Test {
   World world;

@@ -25,6 +25,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -53,10 +54,9 @@ class StoryBattleProbe : public engine::Component {
   static void Describe(engine::ClassDef<StoryBattleProbe>& d);
 };
 
-inline constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
-struct StoryBattle : ::testing::Test {
-  engine::World world;
+struct StoryBattle : testsupport::WorldTest {
   engine::ScriptedRandom* random = nullptr;
 
   engine::Object* hubObject = nullptr;
@@ -88,9 +88,7 @@ struct StoryBattle : ::testing::Test {
   StoryBattleProbe* foeProbe = nullptr;
 
   StoryBattle() {
-    auto r = std::make_unique<engine::ScriptedRandom>();
-    random = r.get();
-    world.setRandom(std::move(r));
+    random = &testsupport::scriptedRandom(world);
     engine::Object* deadSpot = world.createObject("DeadSpot");
 
     // Hub, kept from starting so that only the battle runs.
@@ -189,11 +187,6 @@ struct StoryBattle : ::testing::Test {
   void ints(std::initializer_list<int> values) {
     for (int v : values) random->pushInt(v);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  }
-  // Runs frames for the scaled seconds (50 frames a second).
-  void seconds(float s) { frames(static_cast<int>(s * 50 + 0.5f)); }
   int oneShots(const std::string& clip) {
     return world.module<engine::AudioModule>().count(engine::AudioEvent::Kind::OneShot, clip);
   }

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
 #include "world/FirstPersonController.h"
 #include "world/Look.h"
@@ -24,10 +25,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFramesPerSecond = 50;  // one physics step a frame
-
-struct Trainers : ::testing::Test {
-  World world;
+struct Trainers : testsupport::WorldTest {
   ScriptedRandom* draws = nullptr;
   Player_Story* hub = nullptr;
   FirstPersonController* mover = nullptr;
@@ -41,9 +39,7 @@ struct Trainers : ::testing::Test {
   Image* portrait = nullptr;
 
   void SetUp() override {
-    auto scripted = std::make_unique<ScriptedRandom>();
-    draws = scripted.get();
-    world.setRandom(std::move(scripted));
+    draws = &testsupport::scriptedRandom(world);
 
     Object* hubObject = world.createObject("Hub");
     hub = hubObject->addComponent<Player_Story>();
@@ -74,10 +70,7 @@ struct Trainers : ::testing::Test {
     library->MalvusBattle = world.assets().clip("MalvusBattle");
     library->voices = {world.assets().clip("Voice0"), world.assets().clip("Voice1")};
 
-    walker = world.createObject("Walker");
-    walker->setTag("Player");
-    walker->setPosition(Vec3(100, 0, 0));
-    walker->addComponent<BoxCollider>();
+    walker = testsupport::playerBody(world, "Walker");
     lose = world.createObject("Lose");
 
     world.frame(kPhysicsStepTicks);
@@ -112,10 +105,6 @@ struct Trainers : ::testing::Test {
     return t;
   }
 
-  void seconds(double s) {
-    const int n = static_cast<int>(s * kFramesPerSecond + 0.5);
-    for (int i = 0; i < n; ++i) world.frame(kPhysicsStepTicks);
-  }
   void walkIn() {
     walker->setPosition(Vec3(0, 0, 0));
     world.frame(kPhysicsStepTicks);

@@ -3,12 +3,13 @@
 
 #include "battle/UglyTackle.h"
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int64_t kFrame50 = kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(UglyTackle, ForwardThenReturnPhaseOfSixTenthsEach) {
   World world;
@@ -21,12 +22,12 @@ TEST(UglyTackle, ForwardThenReturnPhaseOfSixTenthsEach) {
   EXPECT_EQ(world.send(model, "Tackle"), 1);
   EXPECT_TRUE(tackle->lerp);
   EXPECT_FALSE(tackle->lerp2);
-  for (int i = 0; i < 29; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 29);
   EXPECT_TRUE(tackle->lerp);
   world.frame(kFrame50);  // 0.6 s
   EXPECT_FALSE(tackle->lerp);
   EXPECT_TRUE(tackle->lerp2);
-  for (int i = 0; i < 30; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 30);
   EXPECT_FALSE(tackle->lerp);
   EXPECT_FALSE(tackle->lerp2);
   EXPECT_EQ(model->position(), Vec3(2, 0, 4));

@@ -10,39 +10,29 @@
 #include "battle/WildQuorvetTrigger.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/TestWorld.h"
 #include "world/Player_Story.h"
 
 using namespace engine;
 
 namespace {
 
-struct Zones : ::testing::Test {
-  World world;
+struct Zones : testsupport::WorldTest {
   Player_Story* hub = nullptr;
   MoveList_Story* turns = nullptr;
   Object* walker = nullptr;
   ScriptedRandom* draws = nullptr;
 
   void SetUp() override {
-    auto scripted = std::make_unique<ScriptedRandom>();
-    draws = scripted.get();
-    world.setRandom(std::move(scripted));
+    draws = &testsupport::scriptedRandom(world);
     hub = world.createObject("Hub")->addComponent<Player_Story>();
     turns = world.createObject("Turns")->addComponent<MoveList_Story>();
-    walker = world.createObject("Walker");
-    walker->setTag("Player");
-    walker->setPosition(Vec3(100, 0, 0));
-    walker->addComponent<BoxCollider>();
+    walker = testsupport::playerBody(world, "Walker");
   }
 
   WildQuorvetTrigger* zone(const std::string& name, Vec3 at, std::vector<std::string> species, int lo, int hi,
                            BiomeType kind = BiomeType::Grass) {
-    Object* o = world.createObject(name);
-    o->setPosition(at);
-    auto* box = o->addComponent<BoxCollider>();
-    box->size = Vec3(4, 4, 4);
-    box->isTrigger = true;
-    auto* z = o->addComponent<WildQuorvetTrigger>();
+    auto* z = testsupport::box(world, name, at, Vec3(4, 4, 4), true)->object().addComponent<WildQuorvetTrigger>();
     z->PossibleQuorvet = std::move(species);
     z->lowestPossibleLevel = lo;
     z->highestPossibleLevel = hi;
@@ -50,17 +40,13 @@ struct Zones : ::testing::Test {
     return z;
   }
 
-  // Frames of one physics step each. The first one starts the components;
-  // the hub's own start-up is then overridden with a known state.
+  // The first physics step starts the components; the hub's own start-up is then overridden with a known state.
   void begin() {
-    step();
+    steps(1);
     hub->canEncounter = true;
     hub->wildQuorvetBattle = false;
     hub->encounterTime = 7;
     hub->RepelTime = 0;
-  }
-  void step(int n = 1) {
-    for (int i = 0; i < n; ++i) world.frame(kPhysicsStepTicks);
   }
 };
 
@@ -68,14 +54,14 @@ TEST_F(Zones, EnterFlagsThenEachStayDrawsIndexThenLevelAndCounts) {
   zone("Cave", Vec3(0, 0, 0), {"Zazok", "Gikis", "Mostil"}, 3, 6, BiomeType::Cave);
   begin();
   walker->setPosition(Vec3(0, 0, 0));
-  step();  // enter only
+  steps(1);  // enter only
   EXPECT_TRUE(hub->wildQuorvetBattle);
   EXPECT_EQ(draws->calls(), 0);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f);
 
   draws->pushInt(1);  // index in [0, 3)
   draws->pushInt(5);  // level in [3, 6)
-  step();
+  steps(1);
   EXPECT_EQ(draws->calls(), 2);
   EXPECT_EQ(hub->currentWildQuorvet, "Gikis");
   EXPECT_EQ(turns->EnemyLevel, 5);
@@ -84,13 +70,13 @@ TEST_F(Zones, EnterFlagsThenEachStayDrawsIndexThenLevelAndCounts) {
 
   draws->pushInt(2);
   draws->pushInt(3);
-  step();
+  steps(1);
   EXPECT_EQ(hub->currentWildQuorvet, "Mostil");  // the last draw wins
   EXPECT_EQ(turns->EnemyLevel, 3);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f - 0.04f);
 
   walker->setPosition(Vec3(100, 0, 0));
-  step();
+  steps(1);
   EXPECT_FALSE(hub->wildQuorvetBattle);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f - 0.04f);  // not reset on leaving
   EXPECT_EQ(draws->pending(), 0u);
@@ -100,18 +86,18 @@ TEST_F(Zones, BlockedOrRepelledStepsHoldTheTimerAndDrawNothing) {
   zone("Grass", Vec3(0, 0, 0), {"Zazok"}, 2, 4);
   begin();
   walker->setPosition(Vec3(0, 0, 0));
-  step();
+  steps(1);
 
   hub->encounterTime = 3;
   hub->canEncounter = false;
   hub->RepelTime = 1;
-  step(3);
+  steps(3);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f);
   EXPECT_FLOAT_EQ(hub->RepelTime, 1.0f);  // a block does not spend the repel
 
   hub->canEncounter = true;
   hub->encounterTime = 3;
-  step(5);
+  steps(5);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f);
   EXPECT_NEAR(hub->RepelTime, 1.0f - 5 * 0.02f, 1e-6f);
   EXPECT_EQ(draws->calls(), 0);
@@ -123,7 +109,7 @@ TEST_F(Zones, ObjectsNotTaggedPlayerAreIgnored) {
   begin();
   walker->setTag("player");
   walker->setPosition(Vec3(0, 0, 0));
-  step(4);
+  steps(4);
   EXPECT_FALSE(hub->wildQuorvetBattle);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f);
   EXPECT_EQ(draws->calls(), 0);
@@ -139,7 +125,7 @@ TEST_F(Zones, LevelsSpanTheLowerBoundUpToButNotTheUpper) {
   auto* z = zone("Grass", Vec3(0, 0, 0), {"Zazok", "Gikis"}, 0, 0);
   begin();
   walker->setPosition(Vec3(0, 0, 0));
-  step();
+  steps(1);
   for (const Case& c : cases) {
     z->lowestPossibleLevel = c.lo;
     z->highestPossibleLevel = c.hi;
@@ -147,7 +133,7 @@ TEST_F(Zones, LevelsSpanTheLowerBoundUpToButNotTheUpper) {
     std::set<std::string> species;
     for (int i = 0; i < 200; ++i) {
       hub->encounterTime = 7;
-      step();
+      steps(1);
       levels.insert(turns->EnemyLevel);
       species.insert(hub->currentWildQuorvet);
     }
@@ -156,7 +142,7 @@ TEST_F(Zones, LevelsSpanTheLowerBoundUpToButNotTheUpper) {
   }
   z->PossibleQuorvet = {"Quarox"};
   for (int i = 0; i < 20; ++i) {
-    step();
+    steps(1);
     EXPECT_EQ(hub->currentWildQuorvet, "Quarox");
   }
 }
@@ -171,33 +157,33 @@ TEST_F(Zones, TimerCarriesAcrossZonesAndOverlapsCountTwice) {
   };
 
   walker->setPosition(Vec3(-1, 0, 0));  // West only
-  step();
+  steps(1);
   feed(2);
-  step(2);
+  steps(2);
   EXPECT_NEAR(hub->encounterTime, 2.0f - 0.04f, 1e-5f);
 
   walker->setPosition(Vec3(1.5f, 0, 0));  // East enters, West stays
   feed(1);
-  step();
+  steps(1);
   EXPECT_TRUE(hub->wildQuorvetBattle);
   feed(4);
-  step(2);
+  steps(2);
   EXPECT_NEAR(hub->encounterTime, 2.0f - 0.06f - 0.08f, 1e-5f);
 
   // Leaves West, stays in East. (The leave of a teleported collider may be
   // reported a step late, so this allows for one more West count.)
   walker->setPosition(Vec3(4, 0, 0));
   feed(3);
-  step(2);
+  steps(2);
   EXPECT_FALSE(hub->wildQuorvetBattle);
   draws->pushInt(0), draws->pushInt(2);
   const float before = hub->encounterTime;
-  step();
+  steps(1);
   EXPECT_FALSE(hub->wildQuorvetBattle);  // until the next entry
   EXPECT_NEAR(hub->encounterTime, before - 0.02f, 1e-6f);  // East alone counts now
   walker->setPosition(Vec3(1.5f, 0, 0));
   feed(3);
-  step();
+  steps(1);
   EXPECT_TRUE(hub->wildQuorvetBattle);
 }
 
@@ -206,7 +192,7 @@ TEST_F(Zones, AnEmptySpeciesListHoldsTheTimerAndWarns) {
   begin();
   walker->setPosition(Vec3(0, 0, 0));
   hub->encounterTime = 1;
-  step(5);
+  steps(5);
   EXPECT_TRUE(hub->wildQuorvetBattle);
   EXPECT_FLOAT_EQ(hub->encounterTime, 7.0f);
   EXPECT_EQ(draws->calls(), 0);

@@ -27,6 +27,7 @@
 #include "engine/animation/AnimatorDefinition.h"
 #include "engine/ui/Widgets.h"
 #include "screens/ComputerHolder.h"
+#include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
 #include "world/CanvasHolder.h"
 #include "world/CollisionDestroy.h"
@@ -57,9 +58,7 @@ std::vector<std::string> filesUnder(const std::string& folder) {
 }
 
 std::unique_ptr<engine::World> freshWorld() {
-  engine::WorldOptions o;
-  o.store = std::make_unique<engine::MemoryStore>();
-  return std::make_unique<engine::World>(std::move(o));
+  return std::make_unique<engine::World>(testsupport::memoryStore());
 }
 
 // Warnings and errors, leaving out the encrypted store's own notes about its

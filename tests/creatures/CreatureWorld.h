@@ -9,6 +9,7 @@
 #include "creatures/EncryptedPrefs.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 
 namespace creaturetest {
 
@@ -20,17 +21,11 @@ class GrowProbe : public engine::Component {
   static void Describe(engine::ClassDef<GrowProbe>& d);
 };
 
-inline constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
-
-struct CreatureWorld : ::testing::Test {
-  engine::World world;
+struct CreatureWorld : testsupport::WorldTest {
 
   // A hidden object, so components added to it wait for its first showing.
   engine::Object* hidden(const std::string& name) { return world.createObject(name, nullptr, false); }
   int warnings(const std::string& containing) { return world.log().count(engine::LogLevel::Warning, containing); }
-  void frames(int n, int64_t ticks = kFrame50) {
-    for (int i = 0; i < n; ++i) world.frame(ticks);
-  }
 };
 
 }  // namespace creaturetest

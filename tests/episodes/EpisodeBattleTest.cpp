@@ -18,6 +18,7 @@
 #include "episodes/MoveList.h"
 #include "episodes/Player.h"
 #include "tests/episodes/EpisodeWorld.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 
 using namespace engine;
@@ -60,9 +61,7 @@ struct Arena : ::testing::Test {
   MoveExecuter* E = nullptr;
 
   void SetUp() override {
-    auto scripted = std::make_unique<ScriptedRandom>();
-    draws = scripted.get();
-    world.setRandom(std::move(scripted));
+    draws = &testsupport::scriptedRandom(world);
     EncryptedPrefs::SetString("Slot1", "Dreltal");
     EncryptedPrefs::SetString("Slot2", "Kondi");
     world.registerScene("Arena", kArena);

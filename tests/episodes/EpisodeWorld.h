@@ -11,19 +11,15 @@
 
 #include "battle/DamageRule.h"
 #include "creatures/EncryptedPrefs.h"
-#include "engine/MemoryStore.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
+#include "tests/support/TestWorld.h"
 
 namespace episodetest {
 
-inline engine::WorldOptions memoryStore() {
-  engine::WorldOptions o;
-  o.store = std::make_unique<engine::MemoryStore>();
-  return o;
-}
+using testsupport::memoryStore;
 
 // The screen point, in pixels, at which the main camera sees `p`.
 inline engine::Vec2 screenPoint(engine::World& world, const engine::Vec3& p) {
@@ -54,15 +50,7 @@ inline float normalHit(const HitStats& s, QuorvetType first, QuorvetType second,
   return DamageRule::hit(s, move, first, second, r).damage;
 }
 
-// Runs frames until `done` holds or `seconds` of scaled time have passed; true when it holds.
-inline bool runUntil(engine::World& world, const std::function<bool()>& done, double seconds) {
-  const double end = world.time() + seconds;
-  while (!done()) {
-    if (world.time() >= end) return false;
-    world.frame();
-  }
-  return true;
-}
+using testsupport::runUntil;
 
 // Warnings and errors so far, one a line, but the encrypted store's notes
 // on its built-in password and on reading a missing entry.

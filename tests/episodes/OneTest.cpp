@@ -19,6 +19,7 @@
 #include "engine/ui/Widgets.h"
 #include "episodes/One.h"
 #include "tests/episodes/EpisodeWorld.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 
 using namespace engine;
@@ -36,9 +37,7 @@ struct EpisodeOne : ::testing::Test {
   void load(const std::string& plainSlot = "Sirroden", const std::string& storySlot = "") {
     if (!plainSlot.empty()) Prefs::SetString("Slot1", plainSlot);
     if (!storySlot.empty()) EncryptedPrefs::SetString("Slot1", storySlot);
-    auto scripted = std::make_unique<ScriptedRandom>();
-    draws = scripted.get();
-    world.setRandom(std::move(scripted));
+    draws = &testsupport::scriptedRandom(world);
     world.loadScene("1");
     one = world.findComponent<One>();
     ASSERT_NE(one, nullptr);

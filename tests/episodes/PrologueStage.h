@@ -26,14 +26,11 @@
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/prologue/NewAnim.h"
+#include "tests/support/TestWorld.h"
 
 namespace prologuetest {
 
-inline engine::WorldOptions memoryStore() {
-  engine::WorldOptions o;
-  o.store = std::make_unique<engine::MemoryStore>();
-  return o;
-}
+using testsupport::memoryStore;
 
 // Answers queued float draws and records each range asked for; a draw with
 // nothing queued fails the handler that asked.

@@ -21,6 +21,7 @@
 #include "episodes/MoveList.h"
 #include "episodes/Three.h"
 #include "tests/episodes/EpisodeWorld.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 #include "world/Look.h"
 
@@ -39,9 +40,7 @@ struct EpisodeThree : ::testing::Test {
   void load(const std::string& plainSlot = "Sirroden", SystemLanguage language = SystemLanguage::English) {
     if (!plainSlot.empty()) Prefs::SetString("Slot1", plainSlot);
     world.app().setSystemLanguage(language);
-    auto scripted = std::make_unique<ScriptedRandom>();
-    draws = scripted.get();
-    world.setRandom(std::move(scripted));
+    draws = &testsupport::scriptedRandom(world);
     world.loadScene("3");
     three = world.findComponent<Three>();
     ASSERT_NE(three, nullptr);

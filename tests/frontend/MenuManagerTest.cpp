@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FrontendWorld.h"
 #include "creatures/Prefs.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -17,13 +16,14 @@
 #include "engine/ui/Widgets.h"
 #include "frontend/LoadingScreen.h"
 #include "frontend/MenuManager.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
 struct Menu : ::testing::Test {
-  World world{frontendtest::memoryStore()};
+  World world{testsupport::memoryStore()};
   MenuManager* menu = nullptr;
 
   // Stores `played` before the menu loads, as the prologue leaves it.
@@ -100,7 +100,7 @@ TEST_F(Menu, ContinueHandsTheLastChapterToTheLoadingScreen) {
   const std::pair<int, const char*> rows[] = {{0, "Outside"},  {1, "Outside"},  {2, "Outside2"}, {3, "Outside3"},
                                               {4, "Outside4"}, {5, "Outside"},  {-1, "Outside"}};
   for (auto [chapter, scene] : rows) {
-    World fresh{frontendtest::memoryStore()};
+    World fresh{testsupport::memoryStore()};
     if (chapter) Prefs::SetInt("Scene", chapter);
     fresh.loadScene("Menu");
     fresh.frame();

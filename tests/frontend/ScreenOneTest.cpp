@@ -1,17 +1,17 @@
 // The walking figure's schedule and walk.
 #include <gtest/gtest.h>
 
-#include "FrontendWorld.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "frontend/ScreenOne.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
 struct Figure : ::testing::Test {
-  World world{frontendtest::memoryStore()};
+  World world{testsupport::memoryStore()};
   Object* guy = nullptr;
   ScreenOne* screen = nullptr;
 

@@ -2,18 +2,18 @@
 // fade-in after the delay, on every showing.
 #include <gtest/gtest.h>
 
-#include "FrontendWorld.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/UIFaders.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
 
 struct Faders : ::testing::Test {
-  World world{frontendtest::memoryStore()};
+  World world{testsupport::memoryStore()};
   Object* panel = nullptr;
   Image* ownImage = nullptr;
   Text* ownText = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
 #include "engine/platform/InputBridge.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 using engine::platform::InputBridge;
@@ -18,11 +19,7 @@ using engine::platform::InputBridge;
 namespace {
 
 struct Bridge : ::testing::Test {
-  World world = [] {
-    WorldOptions o;
-    o.store = std::make_unique<MemoryStore>();
-    return World(std::move(o));
-  }();
+  World world{testsupport::memoryStore()};
   InputBridge bridge{world};
   // A window of half the settings' 1920 x 1080.
   const Vec2 size{960, 540};

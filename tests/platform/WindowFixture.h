@@ -14,11 +14,12 @@
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/VirtualDisplay.h"
+#include "tests/support/TestWorld.h"
 
 namespace windowtest {
 
 // The GL driver and the libraries SDL's video start opens stay loaded to the
-// end, so that LeakSanitizer can name what they keep (tests/platform/lsan.supp
+// end, so that LeakSanitizer can name what they keep (tests/platform/main.cpp
 // suppresses those, nothing else).
 inline void pinWindowSystemLibraries() {
   for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
@@ -43,8 +44,7 @@ inline engine::platform::VirtualDisplay* display() {
 
 // A world with a memory store and a screen of `width` x `height`.
 inline engine::WorldOptions options(int width, int height) {
-  engine::WorldOptions o;
-  o.store = std::make_unique<engine::MemoryStore>();
+  engine::WorldOptions o = testsupport::memoryStore();
   o.settings.set("screenWidth", width);
   o.settings.set("screenHeight", height);
   return o;

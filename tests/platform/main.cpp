@@ -1,12 +1,27 @@
 // The platform tests: every folder's component classes and the runner's demo
 // ticker (the layout table and the pictures load game scenes), then the tests.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/DemoTicker.h"
 #include "engine/Registry.h"
 #include "tests/support/AllTypes.h"
 
+// What the window system's own libraries keep for the life of the process
+// (they stay loaded, see WindowFixture.h, so that their frames can be named):
+// Mesa's software GL driver with its LLVM, and the D-Bus connection SDL's
+// video start opens. Read by LeakSanitizer in the sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\n"
+         "leak:libGLX_mesa.so\n"
+         "leak:libLLVM\n"
+         "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
+  // Mesa draws in software, whatever the machine has.
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   testsupport::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
   testing::InitGoogleTest(&argc, argv);

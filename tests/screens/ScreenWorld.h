@@ -13,15 +13,13 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "screens/CreaturePictures.h"
+#include "tests/support/TestWorld.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
 
 namespace screentest {
 
-inline constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
-
-struct ScreenWorld : ::testing::Test {
-  engine::World world;
+struct ScreenWorld : testsupport::WorldTest {
   UIHolder* ui = nullptr;
   Player_Story* hub = nullptr;
 
@@ -60,13 +58,6 @@ struct ScreenWorld : ::testing::Test {
     if (health != 0) EncryptedPrefs::SetFloat(species + "Health", health);
   }
   engine::Sprite* sprite(const std::string& species) { return world.assets().sprite(species); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  }
-  // Runs frames until `seconds` of scaled time have passed since the start.
-  void until(float seconds) {
-    while (world.time() < seconds - 1e-4f) world.frame(kFrame50);
-  }
 };
 
 }  // namespace screentest

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/MenuManager.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ std::string problems(engine::World& world) {
 }
 
 TEST(MenuContinue, ContinueOnAFreshSaveReachesTheFirstChapter) {
-  engine::World world = [] {
-    engine::WorldOptions o;
-    o.store = std::make_unique<engine::MemoryStore>();
-    return engine::World(std::move(o));
-  }();
+  engine::World world{testsupport::memoryStore()};
   world.loadScene("Menu");
   world.runFor(3);  // past the fade-in; the intro show is still going
   ASSERT_EQ(world.activeSceneName(), "Menu");

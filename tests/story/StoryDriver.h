@@ -31,6 +31,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -83,12 +84,7 @@ class Story {
 
   // Runs frames until `done` holds or `seconds` of scaled time pass.
   bool runUntil(const std::function<bool()>& done, double seconds) {
-    const double end = world_->time() + seconds;
-    while (!done()) {
-      if (world_->time() >= end) return false;
-      world_->frame();
-    }
-    return true;
+    return testsupport::runUntil(*world_, done, seconds);
   }
   void runFor(double seconds) { world_->runFor(seconds); }
 

@@ -23,6 +23,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/ui/Widgets.h"
 #include "screens/PanelSync.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -40,11 +41,7 @@ std::string logText(engine::World& world) {
 enum class Outcome { Won, Lost };
 
 struct WildBattle : ::testing::Test {
-  engine::World world = [] {
-    engine::WorldOptions o;
-    o.store = std::make_unique<engine::MemoryStore>();
-    return engine::World(std::move(o));
-  }();
+  engine::World world{testsupport::memoryStore()};
   Player_Story* hub = nullptr;
 
   void SetUp() override {

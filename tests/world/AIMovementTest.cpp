@@ -9,17 +9,12 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/TestWorld.h"
 #include "world/AIMovement.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
-
-struct Wander : ::testing::Test {
-  engine::World world;
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  }
+struct Wander : testsupport::WorldTest {
   AIMovement* creature(AIMovement::T mode, float speed, engine::Vec3 at = {0, 0, 0}) {
     engine::Object* o = world.createObject("Creature", nullptr, false);
     o->setPosition(at);
@@ -52,9 +47,7 @@ TEST_F(Wander, StandingCreatureAnimatesAndTurnsButNeverMoves) {
 }
 
 TEST_F(Wander, DriftingCreatureOnlyDriftsBackward) {
-  auto random = std::make_unique<engine::ScriptedRandom>();
-  engine::ScriptedRandom* draws = random.get();
-  world.setRandom(std::move(random));
+  engine::ScriptedRandom* draws = &testsupport::scriptedRandom(world);
   engine::Object* child = nullptr;
   AIMovement* ai = creature(AIMovement::T::ForwardOnly, 2);
   child = world.createObject("Mesh", &ai->object());
@@ -111,7 +104,7 @@ TEST_F(Wander, WallWithinTwoUnitsTurnsAtOnce) {
     auto* ai = o->addComponent<AIMovement>();
     ai->speed = 1;
     o->show();
-    for (int i = 0; i < 25; ++i) w.frame(kFrame50);
+    testsupport::frames(w, 25);
     EXPECT_EQ(draws->pending(), 0u) << r;
     EXPECT_NEAR(o->eulerAngles().y, headings[r], 1e-3) << r;
     EXPECT_NEAR(o->eulerAngles().x, 0, 1e-3) << r;

@@ -7,6 +7,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 #include "world/AgentScript.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
@@ -16,13 +17,12 @@
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 const char* const kChallenge = "I have something for you! You must prove yourself worthy first! Beat the first gym!";
 
 // The manager, heads-up holder and hub sit on hidden objects (their own steps
 // never run); the test hands them to the assistant after its start.
-struct Gift : ::testing::Test {
-  engine::World world;
+struct Gift : testsupport::WorldTest {
   engine::Object* hub = world.createObject("Hub", nullptr, false);
   Manager* manager = hub->addComponent<Manager>();
   UIHolder* ui = hub->addComponent<UIHolder>();
@@ -75,9 +75,6 @@ struct Gift : ::testing::Test {
     agent->M = manager;
     agent->ui = ui;
     agent->p = story;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
   }
 };
 

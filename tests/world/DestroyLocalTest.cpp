@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/DestroyLocal.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(DestroyLocal, RemovesItsObjectAfterSeconds) {
   engine::World world;
@@ -15,7 +16,7 @@ TEST(DestroyLocal, RemovesItsObjectAfterSeconds) {
   o->addComponent<DestroyLocal>()->seconds = 1;
   o->show();
   engine::Ref<engine::Object> puff(o);
-  for (int i = 0; i < 50; ++i) world.frame(kFrame50);  // started in frame 1: due at 1.02 s
+  testsupport::frames(world, 50);  // started in frame 1: due at 1.02 s
   EXPECT_TRUE(puff.isSet());
   world.frame(kFrame50);
   EXPECT_FALSE(puff.isSet());

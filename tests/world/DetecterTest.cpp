@@ -4,11 +4,12 @@
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/TestWorld.h"
 #include "world/Detecter.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(Detecter, EachCollisionTurnsTheParentAndLogs) {
   engine::World world;

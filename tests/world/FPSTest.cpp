@@ -5,11 +5,12 @@
 
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 #include "world/FPS.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(FPS, ApproachesTheFrameTimeByATenthEachFrame) {
   engine::World world;
@@ -23,7 +24,7 @@ TEST(FPS, ApproachesTheFrameTimeByATenthEachFrame) {
   world.frame(kFrame50);
   EXPECT_FLOAT_EQ(fps->deltaTime, 0.0038f);
   EXPECT_EQ(text->text, "0.0038");
-  for (int i = 0; i < 48; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 48);
   EXPECT_NEAR(fps->deltaTime, 0.02 * (1 - std::pow(0.9, 50)), 1e-6);
   EXPECT_EQ(text->text, engine::formatFloat(fps->deltaTime));
 }

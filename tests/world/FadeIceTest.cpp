@@ -3,11 +3,12 @@
 
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/TestWorld.h"
 #include "world/FadeIce.h"
 
 namespace {
 
-constexpr int64_t kFrame60 = engine::kTicksPerSecond / 60;
+using testsupport::kFrame60;
 
 TEST(FadeIce, FadesItsOwnMaterialCopyAtFadeSpeedAndStops) {
   engine::World world;

@@ -2,18 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/FeedTextDestroy.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(FeedTextDestroy, WaitsSecondsMinusOneAndLeavesItsObject) {
   engine::World world;
   engine::Object* o = world.createObject("Feed", nullptr, false);
   o->addComponent<FeedTextDestroy>()->seconds = 2;
   o->show();
-  for (int i = 0; i < 50; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 50);
   EXPECT_EQ(world.scheduler().runningSequences(), 1u);
   world.frame(kFrame50);
   EXPECT_EQ(world.scheduler().runningSequences(), 0u);

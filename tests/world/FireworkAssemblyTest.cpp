@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/FireworkAssembly.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 struct Show : ::testing::Test {
   engine::World world;
@@ -17,9 +18,7 @@ struct Show : ::testing::Test {
   engine::Object* root = nullptr;
   std::vector<engine::Object*> kids;
   void SetUp() override {
-    auto r = std::make_unique<engine::ScriptedRandom>();
-    draws = r.get();
-    world.setRandom(std::move(r));
+    draws = &testsupport::scriptedRandom(world);
   }
   FireworkAssembly* build(int n) {
     root = world.createObject("Fireworks", nullptr, false);
@@ -34,9 +33,7 @@ struct Show : ::testing::Test {
     return s;
   }
   // Runs until `s` seconds after the show began in the first frame.
-  void until(float s) {
-    while (world.time() < 0.02f + s - 1e-4f) world.frame(kFrame50);
-  }
+  void until(float s) { testsupport::until(world, 0.02f + s); }
 };
 
 TEST_F(Show, ThreeChildrenLightInAStaggeredWaveEveryCycle) {

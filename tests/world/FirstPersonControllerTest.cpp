@@ -11,14 +11,14 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 
 using namespace engine;
 
 namespace {
 
-struct Mover : ::testing::Test {
-  World world;
+struct Mover : testsupport::WorldTest {
   Object* player = nullptr;
   FirstPersonController* fp = nullptr;
   Animator* anim = nullptr;
@@ -37,9 +37,6 @@ struct Mover : ::testing::Test {
   }
   void show() { player->show(); }
   void push(Vec2 axes) { world.module<InputModule>().setJoystick("Movement", axes); }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kPhysicsStepTicks);
-  }
   bool walkFlag() const { return anim->GetBool("Walk"); }
   bool idleFlag() const { return anim->GetBool("Idle"); }
 };

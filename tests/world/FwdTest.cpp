@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/Fwd.h"
 
 namespace {
-
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 
 TEST(Fwd, MovesAlongItsOwnAxesBySpeedPerSecond) {
   // Turned to heading 90, its own forward is world +x and its own right world -z.
@@ -21,7 +20,7 @@ TEST(Fwd, MovesAlongItsOwnAxesBySpeedPerSecond) {
     auto* f = o->addComponent<Fwd>();
     f->Z = c.z;
     f->speed = 2;
-    for (int i = 0; i < 50; ++i) world.frame(kFrame50);
+    testsupport::frames(world, 50);
     EXPECT_TRUE(glm::length(o->position() - c.after1s) < 1e-4f) << static_cast<int>(c.z);
   }
 }

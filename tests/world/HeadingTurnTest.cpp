@@ -6,6 +6,7 @@
 
 #include "engine/Describe.h"
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/HeadingTurn.h"
 
 namespace headingtest {
@@ -22,7 +23,7 @@ ENGINE_CLASS(TurnHost)
 
 namespace {
 
-constexpr int64_t kFrame60 = engine::kTicksPerSecond / 60;
+using testsupport::kFrame60;
 
 float angleBetween(const engine::Quat& a, const engine::Quat& b) {
   float d = std::fabs(glm::dot(a, b));

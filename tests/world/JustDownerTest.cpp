@@ -3,22 +3,19 @@
 
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "tests/support/TestWorld.h"
 #include "world/JustDowner.h"
 #include "world/JustFly.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
-struct Downer : ::testing::Test {
-  engine::World world;
+struct Downer : testsupport::WorldTest {
   engine::Object* o = world.createObject("Creature");
   engine::Animator* anim = o->addComponent<engine::Animator>();
   JustDowner* d = o->addComponent<JustDowner>();
   void SetUp() override { d->anim = anim; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  }
 };
 
 TEST_F(Downer, HidesTheGivenBarOrTheOneNamedXPBar) {

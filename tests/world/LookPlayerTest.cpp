@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/LookPlayer.h"
 
 namespace {
-
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 
 TEST(LookPlayer, IgnoresThePlayerForASecondAndFromTenUnits) {
   struct Case { engine::Vec3 player; bool turns; } cases[] = {
@@ -21,10 +20,10 @@ TEST(LookPlayer, IgnoresThePlayerForASecondAndFromTenUnits) {
     o->setEulerAngles({0, 180, 0});
     auto* lp = o->addComponent<LookPlayer>();
     o->show();
-    for (int i = 0; i < 45; ++i) world.frame(kFrame50);
+    testsupport::frames(world, 45);
     EXPECT_FALSE(lp->look);
     EXPECT_TRUE(engine::nearlyEqual(o->forward(), {0, 0, -1}));
-    for (int i = 0; i < 10; ++i) world.frame(kFrame50);
+    testsupport::frames(world, 10);
     EXPECT_TRUE(lp->look);
     EXPECT_EQ(lp->t.get(), player);
     EXPECT_EQ(lp->tt.get(), o);

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
 #include "screens/PanelSync.h"
+#include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
@@ -22,8 +23,7 @@
 
 namespace storytest {
 
-struct ManagerStage : ::testing::Test {
-  engine::World world;
+struct ManagerStage : testsupport::WorldTest {
   UIHolder* ui = nullptr;
   PanelSync* panel = nullptr;
   Audio_Story* clips = nullptr;
@@ -95,10 +95,7 @@ struct ManagerStage : ::testing::Test {
     manager->BackGroundAudio = music;
     manager->SFX = sfx;
 
-    player = world.createObject("Player");
-    player->setTag("Player");
-    player->setPosition(engine::Vec3(100, 0, 0));
-    player->addComponent<engine::BoxCollider>();
+    player = testsupport::playerBody(world);
   }
 
   // The hub's references, set after its own creation step has run.
@@ -121,16 +118,8 @@ struct ManagerStage : ::testing::Test {
   // A trigger box of 4 units at a place, carrying one component.
   template <class C>
   C* volume(const std::string& name, engine::Vec3 at, engine::Object* parent = nullptr) {
-    engine::Object* o = world.createObject(name, parent);
-    o->setPosition(at);
-    auto* box = o->addComponent<engine::BoxCollider>();
-    box->size = engine::Vec3(4, 4, 4);
-    box->isTrigger = true;
-    return o->addComponent<C>();
-  }
-  // Frames of one physics step each.
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) world.frame(engine::kPhysicsStepTicks);
+    engine::BoxCollider* box = testsupport::box(world, name, at, engine::Vec3(4, 4, 4), true, "Untagged", parent);
+    return box->object().template addComponent<C>();
   }
   void walkTo(engine::Vec3 at) {
     player->setPosition(at);

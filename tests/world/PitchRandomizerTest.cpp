@@ -4,15 +4,14 @@
 #include <memory>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/PitchRandomizer.h"
 
 namespace {
 
 TEST(PitchRandomizer, DrawsPitchThenVolumeAtEveryEnabling) {
   engine::World world;
-  auto r = std::make_unique<engine::ScriptedRandom>();
-  engine::ScriptedRandom* draws = r.get();
-  world.setRandom(std::move(r));
+  engine::ScriptedRandom* draws = &testsupport::scriptedRandom(world);
   draws->pushFloat(0.5f);
   draws->pushFloat(0.4f);
   engine::Object* o = world.createObject("Splash", nullptr, false);

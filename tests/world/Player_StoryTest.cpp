@@ -28,6 +28,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Joystick.h"
 #include "screens/PanelSync.h"
+#include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
 #include "world/CanvasHolder.h"
 #include "world/CaveTrigger.h"
@@ -44,8 +45,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int64_t kFrame50 = kTicksPerSecond / 50;
-
 template <class C>
 C* widget(World& w, const std::string& name, Object* parent = nullptr) {
   return w.createObject(name, parent)->addComponent<C>();
@@ -54,8 +53,7 @@ C* widget(World& w, const std::string& name, Object* parent = nullptr) {
 // A chapter in code: services, heads-up widgets, the battle object, an arena
 // with a few species' models, and the player object with the hub.
 // The chapter scene the code-built objects join.
-struct Chapter : ::testing::Test {
-  World world;
+struct Chapter : testsupport::WorldTest {
   Chapter() {
     world.registerScene("Outside2", {{"objects", json::array({{{"name", "Marker"}}})}});
     world.loadScene("Outside2");
@@ -177,10 +175,6 @@ struct Hub : Chapter {
     party->E = exec;
     return hub;
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  }
-  void seconds(float s) { frames(static_cast<int>(s * 50 + 0.5f)); }
   // Slot 1 "Zadeshish" meets a wild species: the battle starts in the last frame run.
   void startWildBattle(const std::string& wild) {
     party3("Zadeshish");
@@ -870,9 +864,7 @@ struct Throw : Hub {
   ScriptedRandom* draws = nullptr;
   CurrentHealth* enemy = nullptr;
   Throw() {
-    auto r = std::make_unique<ScriptedRandom>();
-    draws = r.get();
-    world.setRandom(std::move(r));
+    draws = &testsupport::scriptedRandom(world);
     enemy = arena->e_hornex->addComponent<CurrentHealth>();
     enemy->maxHealth = 20;
     enemy->currentHealth = 10;

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/Rot.h"
 #include "world/RotateAxis.h"
 
 namespace {
-
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 
 float angleBetween(const engine::Quat& a, const engine::Quat& b) {
   return glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(a, b)))));
@@ -27,7 +26,7 @@ TEST(RotateAxis, SpinsAboutTheChosenOwnAxis) {
     auto* r = o->addComponent<RotateAxis>();
     r->X = c.x;
     r->speed = 45;
-    for (int i = 0; i < 50; ++i) world.frame(kFrame50);
+    testsupport::frames(world, 50);
     const engine::Quat want = start * glm::angleAxis(glm::radians(45.0f), c.axis);
     EXPECT_LT(angleBetween(o->rotation(), want), 0.01f) << static_cast<int>(c.x);
   }
@@ -38,7 +37,7 @@ TEST(Rot, SpinsAHundredDegreesASecondAboutItsOwnUp) {
   engine::Object* o = world.createObject("Coin");
   o->setEulerAngles({90, 0, 0});  // tipped over: its own up is not the world's
   o->addComponent<Rot>();
-  for (int i = 0; i < 25; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 25);
   const engine::Quat want = engine::eulerToQuat({90, 0, 0}) * glm::angleAxis(glm::radians(50.0f), engine::Vec3(0, 1, 0));
   EXPECT_LT(angleBetween(o->rotation(), want), 0.01f);
 }

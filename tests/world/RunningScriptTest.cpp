@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/RunningScript.h"
 
 namespace {
-
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 
 TEST(RunningScript, RunsAndTurnsACornerEveryFewSeconds) {
   struct Case { RunningScript::T turn; engine::Vec3 after2s; float heading; } cases[] = {
@@ -24,7 +23,7 @@ TEST(RunningScript, RunsAndTurnsACornerEveryFewSeconds) {
     o->show();
     // The cycle begins in the first frame (at 0.02 s), so turns fall on frames 51 and 101,
     // each after that frame's physics step.
-    for (int i = 0; i < 101; ++i) world.frame(kFrame50);
+    testsupport::frames(world, 101);
     engine::Vec3 p = o->position();
     EXPECT_EQ(r->t.get(), o);
     EXPECT_NEAR(p.x, c.after2s.x, 1e-3) << static_cast<int>(c.turn);

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/TestWorld.h"
 #include "world/FPSControllerNEW.h"
 #include "world/TestPlayer.h"
 #include "world/lolmovement.h"
@@ -23,13 +24,9 @@ using json = nlohmann::json;
 
 namespace {
 
-struct Prototypes : ::testing::Test {
-  World world;
+struct Prototypes : testsupport::WorldTest {
   void SetUp() override { world.createObject("Stick")->addComponent<Joystick>(); }
   void push(Vec2 axes) { world.module<InputModule>().setJoystick("Movement", axes); }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kPhysicsStepTicks);
-  }
   int named(const std::string& name) {
     int n = 0;
     for (Object* o : world.objects())

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/TestWorld.h"
 #include "world/CollisionDestroy.h"
 #include "world/DebrisChecker.h"
 #include "world/Destroyer.h"
@@ -249,9 +250,7 @@ struct LoseVolume : ManagerStage {
   ScriptedRandom* random = nullptr;
   void SetUp() override {
     ManagerStage::SetUp();
-    auto scripted = std::make_unique<ScriptedRandom>();
-    random = scripted.get();
-    world.setRandom(std::move(scripted));
+    random = &testsupport::scriptedRandom(world);
     Object* trainerObject = world.createObject("Trainer");
     auto* trainer = trainerObject->addComponent<Trainer>();
     trainer->Name = "Hiker Bo";

@@ -5,11 +5,10 @@
 #include <memory>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/TurnAround.h"
 
 namespace {
-
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 
 TEST(TurnAround, WaitsDrawnSecondsThenTurnsToTheGoalAndTurnsAwayByName) {
   engine::World world;
@@ -21,9 +20,7 @@ TEST(TurnAround, WaitsDrawnSecondsThenTurnsToTheGoalAndTurnsAwayByName) {
   world.setRandom(std::move(random));
   engine::Object* o = world.createObject("Creature");
   auto* turner = o->addComponent<TurnAround>();
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  };
+  auto frames = [&](int n) { testsupport::frames(world, n); };
   frames(149);
   EXPECT_NEAR(o->eulerAngles().y, 0, 1e-4);
   frames(2);

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/TurnOffOn.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(TurnOffOn, ShowsOneAndHidesTheOtherAfterSeconds) {
   engine::World world;
@@ -17,7 +18,7 @@ TEST(TurnOffOn, ShowsOneAndHidesTheOtherAfterSeconds) {
   s->TurnOn = on;
   s->TurnOff = off;
   s->object().show();
-  for (int i = 0; i < 50; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 50);
   EXPECT_FALSE(on->shown());
   EXPECT_TRUE(off->shown());
   world.frame(kFrame50);

@@ -2,19 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/TurnOff.h"
 
 namespace {
-
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 
 TEST(TurnOff, HidesItsObjectSecondsAfterEachEnabling) {
   engine::World world;
   engine::Object* o = world.createObject("Banner", nullptr, false);
   o->addComponent<TurnOff>()->seconds = 2;
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  };
+  auto frames = [&](int n) { testsupport::frames(world, n); };
   for (int round = 0; round < 2; ++round) {
     o->show();
     frames(99);

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/VashtorMove.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(VashtorMove, QuarterTurnsEveryFiveSecondsAndSwimsOn) {
   engine::World world;
@@ -15,9 +16,7 @@ TEST(VashtorMove, QuarterTurnsEveryFiveSecondsAndSwimsOn) {
   auto* v = o->addComponent<VashtorMove>();
   v->speed = 2;
   o->show();
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) world.frame(kFrame50);
-  };
+  auto frames = [&](int n) { testsupport::frames(world, n); };
   frames(149);
   EXPECT_FALSE(v->b);
   EXPECT_EQ(v->VBGH, -90);
@@ -46,13 +45,13 @@ TEST(VashtorMove, HidingEndsTheTurnsAndShowingBeginsAnew) {
   engine::World world;
   engine::Object* o = world.createObject("Vashtor");
   auto* v = o->addComponent<VashtorMove>();
-  for (int i = 0; i < 200; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 200);
   EXPECT_EQ(v->VBGH, -180);
   o->hide();
-  for (int i = 0; i < 500; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 500);
   EXPECT_EQ(v->VBGH, -180);
   o->show();
-  for (int i = 0; i < 149; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 149);
   EXPECT_EQ(v->VBGH, -180);
   world.frame(kFrame50);
   EXPECT_EQ(v->VBGH, -270);

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "tests/support/TestWorld.h"
 #include "world/WaitTurnOn.h"
 
 namespace {
 
-constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
+using testsupport::kFrame50;
 
 TEST(WaitTurnOn, ShowsEveryObjectAfterSecsSkippingRemovedOnes) {
   engine::World world;
@@ -18,7 +19,7 @@ TEST(WaitTurnOn, ShowsEveryObjectAfterSecsSkippingRemovedOnes) {
   w->GOs = {a, gone, b};
   w->object().show();
   world.destroy(gone);
-  for (int i = 0; i < 25; ++i) world.frame(kFrame50);
+  testsupport::frames(world, 25);
   EXPECT_FALSE(a->shown());
   world.frame(kFrame50);
   EXPECT_TRUE(a->shown());

@@ -11,6 +11,7 @@
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
@@ -18,8 +19,7 @@
 
 namespace warptest {
 
-struct WarpWorld : ::testing::Test {
-  engine::World world;
+struct WarpWorld : testsupport::WorldTest {
   UIHolder* ui = nullptr;
   Player_Story* hub = nullptr;
   FirstPersonController* mover = nullptr;
@@ -61,11 +61,6 @@ struct WarpWorld : ::testing::Test {
   }
 
   engine::InputModule& input() { return world.module<engine::InputModule>(); }
-  // Frames of exactly one physics step each.
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) world.frame(engine::kPhysicsStepTicks);
-  }
-  void seconds(double s) { steps(static_cast<int>(s / 0.02 + 0.5)); }
   engine::Object* spot(const std::string& name, engine::Vec3 at, float heading = 0) {
     engine::Object* o = world.createObject(name);
     o->setPosition(at);
@@ -74,19 +69,14 @@ struct WarpWorld : ::testing::Test {
   }
   // A solid box far from the volumes; tag "Player" unless told otherwise.
   engine::Object* body(const std::string& tag = "Player", engine::Vec3 at = engine::Vec3(100, 0, 0)) {
-    engine::Object* o = world.createObject("Body");
-    o->setTag(tag);
-    o->setPosition(at);
-    o->addComponent<engine::BoxCollider>();
-    return o;
+    return testsupport::playerBody(world, "Body", at, tag);
   }
   // A trigger box at the origin carrying T, created when shown.
   template <class T>
   T* volume(const std::string& name, bool shownNow = true) {
-    engine::Object* o = world.createObject(name, nullptr, false);
-    auto* box = o->addComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    box->size = engine::Vec3(2, 2, 2);
+    engine::BoxCollider* box =
+        testsupport::box(world, name, engine::Vec3(0, 0, 0), engine::Vec3(2, 2, 2), true, "Untagged", nullptr, false);
+    engine::Object* o = &box->object();
     T* c = o->addComponent<T>();
     if (shownNow) o->show();
     return c;
