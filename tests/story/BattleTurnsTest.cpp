@@ -3,31 +3,15 @@
 // with it a second move) while the enemy's turn is still running.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "StoryDriver.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using storytest::Story;
-
-class BattleTurns : public ::testing::Test {
+class BattleTurns : public storytest::StoryTest {
  protected:
-  fs::path folder = fs::temp_directory_path() / ("quorvet-turns-" + std::to_string(::getpid()));
-  Story s{folder, 4};
-
-  void SetUp() override {
-    fs::remove_all(folder);
-    s.open();
-  }
-  void TearDown() override {
-    s.close();
-    fs::remove_all(folder);
-  }
-  std::string log() { return storytest::lastLines(s.world()); }
+  BattleTurns() : StoryTest("turns", 4) {}
 
   engine::Button* pressable(const std::string& path) {
     engine::Object* o = s.object(path);

@@ -1,10 +1,9 @@
-// The party between battles in the first chapter, from its scene file: what
-// the party panel shows, the centre's heal and the next battle agree on the
-// creature's level and maximum health, for a new starter and after a level-up.
+// The party between battles in the first chapter, from its scene file: the
+// party panel, the centre's heal and the next battle agree on a creature's
+// level and maximum health (a new starter, a level-up); the switch panel
+// names who can come out; an evolved creature is one creature, not two.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "StoryDriver.h"
@@ -14,23 +13,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using storytest::Story;
-
-class PartyCare : public ::testing::Test {
+class PartyCare : public storytest::StoryTest {
  protected:
-  fs::path folder = fs::temp_directory_path() / ("quorvet-care-" + std::to_string(::getpid()));
-  Story s{folder, 3};
-
-  void SetUp() override {
-    fs::remove_all(folder);
-    s.open();
-  }
-  void TearDown() override {
-    s.close();
-    fs::remove_all(folder);
-  }
-  std::string log() { return storytest::lastLines(s.world()); }
+  PartyCare() : StoryTest("care", 3) {}
   void openChapter() {
     s.world().loadScene("Outside");
     s.runFor(1.5);  // the chapter opens from black

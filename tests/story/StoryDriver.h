@@ -5,6 +5,7 @@
 // with the engine's own operations (teleport). The world lives over a data
 // folder, so a run can be stopped and the game opened again from the files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -311,6 +312,27 @@ class Story {
   std::filesystem::path folder_;
   uint64_t seed_;
   std::unique_ptr<engine::World> world_;
+};
+
+// A test playing one story on a data folder of its own, made empty before and
+// removed after.
+class StoryTest : public ::testing::Test {
+ protected:
+  StoryTest(const std::string& name, uint64_t seed)
+      : folder(std::filesystem::temp_directory_path() / ("quorvet-" + name + "-" + std::to_string(::getpid()))),
+        s(folder, seed) {}
+  void SetUp() override {
+    std::filesystem::remove_all(folder);
+    s.open();
+  }
+  void TearDown() override {
+    s.close();
+    std::filesystem::remove_all(folder);
+  }
+  std::string log() { return lastLines(s.world()); }
+
+  std::filesystem::path folder;
+  Story s;
 };
 
 }  // namespace storytest
