@@ -72,8 +72,12 @@ bool Executer::applyRow(BattleSide side, const std::string& move) {
   return true;
 }
 
+bool Executer::bothCreaturesOut() const {
+  return p && p->currentQuorvetClass && mL && mL->CurrentEnemyQuorvetClass;
+}
+
 void Executer::ExecuteMove(const std::string& move) {
-  if (!canAttack) return;
+  if (!canAttack || !bothCreaturesOut()) return;
   if (!applyRow(BattleSide::Player, move)) return;
   if (EnemyType2 != QuorvetType::None)
     EnemyDealDualDamage(MyHitType);
@@ -82,7 +86,7 @@ void Executer::ExecuteMove(const std::string& move) {
 }
 
 void Executer::EnemyExecuteMove(const std::string& move) {
-  if (!e_canAttack) return;
+  if (!e_canAttack || !bothCreaturesOut()) return;
   if (!applyRow(BattleSide::Enemy, move)) return;
   if (MyType2 != QuorvetType::None)
     DealDualDamage(EnemyHitType);

@@ -93,6 +93,10 @@ class Executer : public engine::Component {
   // show (or the escape); an unlisted name does nothing. False when the move
   // has no hit to follow (the escape move).
   bool applyRow(BattleSide side, const std::string& move);
+  // Both creatures are in the arena: a hit has a side to come from and one
+  // to land on (a switch panel closed without a choice leaves the player's
+  // side empty).
+  bool bothCreaturesOut() const;
   // Inputs of the player's hit on the enemy, and of the enemy's on the player's creature.
   HitStats playerHit() const;
   HitStats enemyHit() const;

@@ -32,7 +32,9 @@ void MoveList_Story::Start() {
 
 void MoveList_Story::UseMove(int slot) {
   // One move a turn: a press while the enemy's turn runs would start a second.
-  if (turn_.running()) return;
+  // And none while no creature of the player's is out (the forced switch's
+  // panel closed without a choice): the press waits for one.
+  if (turn_.running() || !playerCreatureOut()) return;
   bttleTxt->object().show();
   if (slot >= 1 && slot <= 4) {
     const std::string& move = *std::array<std::string*, 4>{&Move1, &Move2, &Move3, &Move4}[slot - 1];
@@ -48,6 +50,12 @@ void MoveList_Story::startEnemyTurn(int seconds) { turn_ = start(EnemyAttack(sec
 
 engine::Seq MoveList_Story::EnemyAttack(int seconds) {
   if (E->enemy_died || battleLeft()) co_return;
+  // Nothing to attack while no creature of the player's is out (a ball
+  // thrown with the forced switch's panel closed): the turn comes back.
+  if (!playerCreatureOut()) {
+    if (bp) bp->object().show();
+    co_return;
+  }
   enemyAttack = true;
   if (bp) bp->object().hide();
   co_await engine::wait(static_cast<float>(seconds));
@@ -84,6 +92,8 @@ void MoveList_Story::EnemyUseMove() {
 }
 
 bool MoveList_Story::battleLeft() const { return p && !p->inBattle; }
+
+bool MoveList_Story::playerCreatureOut() const { return p && p->currentQuorvetClass && E && E->cH; }
 
 void MoveList_Story::hideGuideLine() {
   if (bp && bp->guiderText && bp->guiderText->object().shown()) bp->guiderText->object().hide();

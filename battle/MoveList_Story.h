@@ -86,6 +86,8 @@ class MoveList_Story : public engine::Component {
   void hideGuideLine();
   // The hub says the battle has been left (or is being left).
   bool battleLeft() const;
+  // The player's creature is in the arena, with its record and its health.
+  bool playerCreatureOut() const;
   // Species, model, record and its level; false (logged) for a model that is
   // missing or lacks its record or health.
   bool bindEnemy(const std::string& species, engine::Object* model, const char* operation);

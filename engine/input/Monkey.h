@@ -4,6 +4,7 @@
 // press a key, tap the screen, end an edit or slide a slider. The same seed
 // over the same world gives the same input, so a failure replays.
 #include <cstdint>
+#include <deque>
 #include <random>
 #include <string>
 
@@ -24,6 +25,10 @@ class Monkey {
     int64_t joysticks = 0, axes = 0, drags = 0, clicks = 0, keys = 0, taps = 0, edits = 0, slides = 0;
   };
   const Counts& counts() const { return counts_; }
+  // The latest actions, oldest first, as "frame N: what", to read beside a
+  // failure.
+  const std::deque<std::string>& recent() const { return recent_; }
+  static constexpr size_t kRecent = 24;
 
  private:
   bool chance(double p) { return std::bernoulli_distribution(p)(gen_); }
@@ -31,10 +36,12 @@ class Monkey {
   size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(gen_); }
   float axisValue();
   std::string text();
+  void note(World& world, std::string what);
 
   uint64_t seed_;
   std::mt19937_64 gen_;
   Counts counts_;
+  std::deque<std::string> recent_;
 };
 
 }  // namespace engine

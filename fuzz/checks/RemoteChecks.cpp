@@ -247,7 +247,9 @@ void checkHttpProbe(std::string_view input) {
     expect(!r.error.empty(), "a failed probe gives no reason");
     expect(r.body.empty() && !r.truncated, "a failed probe carries a body");
   } else {
-    expect(r.status >= 0 && r.status <= 999, "a probe status out of range: " + std::to_string(r.status));
+    // libcurl's reading of the status line is passed on as it is ("HTTP/2
+    // 1001" gives 1001); the readers treat anything outside 200..299 as offline.
+    expect(r.status >= 0, "a negative probe status: " + std::to_string(r.status));
     expect(r.body.size() <= engine::HttpProbe::kMaxBody, "a probe body passed the cap");
     expect(!r.truncated || r.body.size() == engine::HttpProbe::kMaxBody, "a truncated body is not at the cap");
   }

@@ -112,6 +112,28 @@ TEST_F(Resolver, NoMoveWhileTheSideMayNotAct) {
   EXPECT_EQ(oneShots(""), 0);
 }
 
+// Found by the monkey soak: the forced switch's panel closed with "Back"
+// leaves no creature of the player's out, and Move1, or the enemy's turn
+// after a ball, then met the unset creature. Neither side moves while either
+// is missing, and the enemy's turn gives the panel straight back.
+TEST_F(Resolver, NoMoveWhileACreatureIsMissingFromTheArena) {
+  wildEnemy("Sirroden", 20, 100);
+  hub->currentQuorvetClass.reset();
+  ex->ExecuteMove("Tackle");
+  ex->EnemyExecuteMove("Scratch");
+  ml->UseMove(1);
+  seconds(5);
+  panel->object().hide();
+  ml->startEnemyTurn(1);  // as a missed ball hands the turn over
+  seconds(3);
+  EXPECT_TRUE(panel->object().shown());
+  EXPECT_EQ(random->calls(), 0);
+  EXPECT_EQ(foeHealth->currentHealth, 100);
+  EXPECT_EQ(myHealth->currentHealth, 40);
+  EXPECT_FALSE(ml->enemyAttack);
+  EXPECT_EQ(world.log().count(LogLevel::Error), 0);
+}
+
 TEST_F(Resolver, EnemyHitLowersThePlayersCreatureButFaintsOnlyAtTheTurnsEnd) {
   wildEnemy("Sirroden", 20, 100);
   ex->MyType = QT::Grass;

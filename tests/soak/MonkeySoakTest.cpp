@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/EncryptedPrefs.h"
 #include "engine/World.h"
 #include "engine/input/Monkey.h"
 #include "tests/support/SavedGame.h"
@@ -78,6 +79,25 @@ std::unique_ptr<World> openWorld(const fs::path& data, uint64_t seed) {
   return std::make_unique<World>(std::move(o));
 }
 
+// The log's last lines but the encrypted store's notes on its password and
+// on missing entries.
+std::string lastLines(World& world, size_t n = 30) {
+  std::vector<const LogLine*> kept;
+  for (const LogLine& l : world.log().lines())
+    if (l.text != EncryptedPrefs::kPasswordWarning && l.text.rfind(EncryptedPrefs::kDecryptWarning, 0) != 0)
+      kept.push_back(&l);
+  std::string out;
+  for (size_t i = kept.size() > n ? kept.size() - n : 0; i < kept.size(); ++i)
+    out += "  [" + std::to_string(kept[i]->frame) + "] " + toString(kept[i]->level) + ": " + kept[i]->text + "\n";
+  return out;
+}
+
+std::string recentActions(const Monkey& monkey) {
+  std::string out;
+  for (const std::string& a : monkey.recent()) out += "  " + a + "\n";
+  return out;
+}
+
 class MonkeySoak : public testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeySoak, RandomInputLogsNoErrorAndTheSaveStillReads) {
@@ -109,7 +129,8 @@ TEST_P(MonkeySoak, RandomInputLogsNoErrorAndTheSaveStillReads) {
       if (errors.empty()) return true;
       ADD_FAILURE() << "error in scene \"" << world->activeSceneName() << "\" at frame " << errors.front().frame
                     << " (" << simulated << " s simulated): " << errors.front().text << "\n"
-                    << replay;
+                    << "the log before it:\n" << lastLines(*world) << "the monkey's latest actions:\n"
+                    << recentActions(monkey) << replay;
       return false;
     };
     ASSERT_NO_THROW(world->loadScene(scene)) << replay;
