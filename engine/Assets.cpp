@@ -48,7 +48,7 @@ void AssetLibrary::loadDeclarations(const std::string& file) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
     throw std::runtime_error("asset file " + file + ": not valid JSON: " + e.what());
   }
   auto fail = [&](const std::string& what) { throw std::runtime_error("asset file " + file + ": " + what); };

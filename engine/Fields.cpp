@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/JsonInt.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -130,9 +131,9 @@ void FieldTraits<bool>::read(bool& out, const json& v, LoadContext&) {
 
 void FieldTraits<int>::read(int& out, const json& v, LoadContext&) {
   if (!v.is_number_integer()) badValue(kind(), v);
-  auto x = v.get<int64_t>();
-  if (x < INT32_MIN || x > INT32_MAX) throw FieldError("int out of range: " + v.dump());
-  out = static_cast<int>(x);
+  auto x = jsonInt32(v);
+  if (!x) throw FieldError("int out of range: " + v.dump());
+  out = *x;
 }
 
 void FieldTraits<float>::read(float& out, const json& v, LoadContext&) { out = readFloat(v); }
@@ -223,7 +224,11 @@ void FieldTraits<Binding>::read(Binding& out, const json& v, LoadContext& ctx) {
     const auto& a = v["arg"];
     out.hasArg = true;
     if (a.is_boolean()) out.arg = a.get<bool>();
-    else if (a.is_number_integer()) out.arg = static_cast<int>(a.get<int64_t>());
+    else if (a.is_number_integer()) {
+      auto x = jsonInt32(a);
+      if (!x) throw FieldError("binding: \"arg\" out of range: " + a.dump());
+      out.arg = *x;
+    }
     else if (a.is_number()) out.arg = readFloat(a);
     else if (a.is_string()) out.arg = a.get<std::string>();
     else throw FieldError("binding: \"arg\" must be a bool, number or text");

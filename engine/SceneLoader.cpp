@@ -354,7 +354,7 @@ json SceneLoader::readFile(const std::string& path, const std::string& what) {
   ss << in.rdbuf();
   try {
     return json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // parse errors and numbers out of range
     throw SceneError(what + " file " + path + ": not valid JSON: " + e.what());
   }
 }

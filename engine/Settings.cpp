@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EntryCipher.h"
+#include "engine/JsonInt.h"
 #include "engine/services/HttpProbe.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
     throw std::runtime_error(origin + ": not valid JSON: " + e.what());
   }
   if (!j.is_object()) throw std::runtime_error(origin + ": must hold one JSON object of settings");
@@ -89,10 +90,9 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
     if (std::holds_alternative<int>(known->second)) {
       if (!it->is_number_integer())
         throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a whole number");
-      auto v = it->get<int64_t>();
-      if (v < INT32_MIN || v > INT32_MAX)
-        throw std::runtime_error(origin + ": setting \"" + it.key() + "\" is out of range");
-      next[it.key()] = static_cast<int>(v);
+      auto v = jsonInt32(*it);
+      if (!v) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" is out of range");
+      next[it.key()] = *v;
     } else {
       if (!it->is_string()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a text");
       next[it.key()] = it->get<std::string>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
+#include "engine/JsonInt.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/World.h"
 
@@ -51,9 +52,9 @@ AnimatorAction readAction(const json& a, const std::string& where) {
     } else if (k == "arg") {
       if (it->is_boolean()) out.arg = it->get<bool>();
       else if (it->is_number_integer()) {
-        auto x = it->get<int64_t>();
-        if (x < INT32_MIN || x > INT32_MAX) throw std::runtime_error(where + ": \"arg\" is out of range");
-        out.arg = static_cast<int>(x);
+        auto x = jsonInt32(*it);
+        if (!x) throw std::runtime_error(where + ": \"arg\" is out of range");
+        out.arg = *x;
       } else if (it->is_number()) out.arg = static_cast<float>(it->get<double>());
       else if (it->is_string()) out.arg = it->get<std::string>();
       else throw std::runtime_error(where + ": \"arg\" must be a bool, number or text");

@@ -66,8 +66,9 @@ void InputModule::onInput(World&) {
   pendingDrag_ = Vec2(0, 0);
   auto joysticks = std::move(pendingJoysticks_);
   pendingJoysticks_.clear();
-  for (auto& [name, axes] : joysticks) {
-    if (Joystick* j = joystick(name)) world_.guard(j, "joystick input", [&] { j->setAxes(axes); });
+  for (auto& pending : joysticks) {
+    const auto& [name, axes] = pending;
+    if (Joystick* j = joystick(name)) world_.guard(j, "joystick input", [&] { j->setAxes(pending.second); });
     else world_.log().warning("joystick input dropped: no joystick named \"" + name + "\"");
   }
 }

@@ -115,11 +115,13 @@ InputScript InputScript::load(const std::string& path) {
   if (!in) throw std::runtime_error("input script " + path + ": cannot be opened");
   std::stringstream ss;
   ss << in.rdbuf();
+  nlohmann::json j;
   try {
-    return parse(nlohmann::json::parse(ss.str()), "input script " + path);
-  } catch (const nlohmann::json::parse_error& e) {
+    j = nlohmann::json::parse(ss.str());
+  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
     throw std::runtime_error("input script " + path + ": not valid JSON: " + e.what());
   }
+  return parse(j, "input script " + path);
 }
 
 bool InputScript::holds(World& world, const Entry& e, int64_t frame) const {

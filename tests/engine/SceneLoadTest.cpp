@@ -35,10 +35,11 @@ class Holder : public Component {
   std::vector<Binding> clicks;
   std::vector<float> weights;
   Vec3 offset{0, 0, 0};
+  int count = 0;
   static void Describe(ClassDef<Holder>& d) {
     d.field("mood", &Holder::mood).field("probe", &Holder::probe).field("spot", &Holder::spot);
     d.field("prefab", &Holder::prefab).field("clicks", &Holder::clicks).field("weights", &Holder::weights);
-    d.field("offset", &Holder::offset);
+    d.field("offset", &Holder::offset).field("count", &Holder::count);
   }
 };
 ENGINE_CLASS(Holder)
@@ -95,6 +96,10 @@ TEST(SceneLoad, FaultyFilesAreReportedWhereAndLeaveTheWorldAlone) {
       {"unknown template", sceneWith({{"prefab", "Ghost"}}), {"field prefab", "template \"Ghost\""}},
       {"bad value", sceneWith({{"offset", {1, 2}}}), {"field offset", "bad value"}},
       {"bad list item", sceneWith({{"weights", {1, "x"}}}), {"field weights", "item 1"}},
+      {"whole number past 64 bits", sceneWith({{"count", 18446744073709551615ull}}), {"field count", "out of range"}},
+      {"binding argument past 32 bits",
+       sceneWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Take"}, {"arg", 5000000000ll}}})}}),
+       {"field clicks", "out of range"}},
       {"unresolved reference", sceneWith({{"spot", "Arena/Nowhere"}}), {"field spot", "does not resolve"}},
       {"wrong-class reference", sceneWith({{"probe", "Arena/Spot"}}), {"field probe", "has no Probe"}},
       {"unregistered binding", sceneWith({{"clicks", json::array({{{"target", "Arena"}, {"method", "Dance"}}})}}),

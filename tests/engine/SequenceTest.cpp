@@ -122,3 +122,21 @@ TEST_F(Sequences, TimedDestructionsDueTogetherAreAllCarriedOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Timed destructions falling due in one frame: each one destroys at once,
+// which adds to the list being walked.
+TEST_F(Sequences, ManyTimedDestructionsFallingDueTogetherAllHappen) {
+  std::vector<Ref<Object>> refs;
+  for (int i = 0; i < 8; ++i) {
+    Object* o = world.createObject("t" + std::to_string(i));
+    refs.emplace_back(o);
+    world.destroy(o, 0.05f);
+  }
+  world.runFor(0.1);
+  for (const auto& r : refs) EXPECT_FALSE(r.isSet());
+  EXPECT_TRUE(world.objects().empty());
+}
+
+}  // namespace

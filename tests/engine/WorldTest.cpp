@@ -266,6 +266,8 @@ TEST(SettingsFile, BadSettingsAreNamedAndChangeNothing) {
   }
   EXPECT_EQ(s.text("bootScene"), "Boot");  // all or nothing
   EXPECT_THROW(s.loadJson("not json", "f"), std::runtime_error);
+  EXPECT_THROW(s.loadJson("{\"screenWidth\": 18446744073709551615}", "f"), std::runtime_error);
+  EXPECT_THROW(s.loadJson("{\"screenWidth\": 1e400}", "f"), std::runtime_error);
   s.loadJson("{\"bootScene\": \"Menu\", \"backgroundLoadFrames\": 3}", "f");
   EXPECT_EQ(s.text("bootScene"), "Menu");
   EXPECT_EQ(s.integer("backgroundLoadFrames"), 3);

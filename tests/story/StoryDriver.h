@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
+#include "tests/support/SavedGame.h"
 
 namespace storytest {
 
@@ -68,10 +70,14 @@ class Story {
  public:
   explicit Story(std::filesystem::path folder, uint64_t seed) : folder_(std::move(folder)), seed_(seed) {}
 
-  // Opens the game on the data folder, as a new run of the program.
+  // Opens the game on the data folder, as a new run of the program. With
+  // QUORVET_STORE_REPORT_FD set (the kill test in tests/soak runs this suite
+  // so), the store first writes each flush's game state to that descriptor.
   void open() {
     engine::WorldOptions o;
     o.settings.set("dataFolder", folder_.string());
+    if (const char* fd = std::getenv("QUORVET_STORE_REPORT_FD"); fd && *fd)
+      o.store = std::make_unique<testsupport::ReportingStore>(folder_, std::atoi(fd));
     world_ = std::make_unique<engine::World>(std::move(o));
     world_->setRandom(std::make_unique<engine::GeneratorRandom>(seed_++));
   }

@@ -47,6 +47,7 @@ std::string describe(const Saved& v) {
 
 class StoryRun : public ::testing::Test {
  protected:
+  // The kill test in tests/soak finds a killed run's folder by this name.
   fs::path folder = fs::temp_directory_path() / ("quorvet-story-" + std::to_string(::getpid()));
   Story s{folder, seed()};
   // The draws of the run; STORY_SEED tries another story (the run is meant to hold for others too).

@@ -1,0 +1,11 @@
+// The replay tests of the fuzz targets: every folder's component classes,
+// then the tests.
+#include <gtest/gtest.h>
+
+#include "tests/support/AllTypes.h"
+
+int main(int argc, char** argv) {
+  testsupport::registerAllTypes();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
