@@ -16,6 +16,13 @@ class Quorvet : public engine::Component {
   engine::Ref<CurrentHealth> CH;
 
  public:
+  // An older element list of the record, one below QuorvetType's values
+  // (Fire 0 .. Electric 16). No battle reads it and nothing converts it.
+  enum class BattleQuorvet {
+    Fire, Water, Physic, Grass, Ground, Rock, Fighting, Flying, Dark,
+    Ghost, Ice, Normal, Dragon, Poison, Bug, Metal, Electric,
+  };
+
   // The level a never-owned species' first record starts at, and stores.
   static constexpr int kFirstLevel = 5;
   // The level of a party creature as its record has it, or takes at its

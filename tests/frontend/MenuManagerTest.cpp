@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/LoadingScreen.h"
 #include "frontend/MenuManager.h"
@@ -236,6 +237,35 @@ TEST_F(Menu, NameRateAndSmallButtons) {
   menu->noInternet = true;
   menu->Open();
   EXPECT_EQ(anim->playCount("InternetAnim"), 1);
+}
+
+// The scene's own option buttons reach the language, the frame rate, the
+// store page and the video advertisement.
+TEST_F(Menu, OptionButtonsOfTheScene) {
+  seconds(0.1);
+  const std::string options = "Canvas/RegularScreen/Options/";
+  Text& continueLabel = *at("Canvas/RegularScreen/Labels/Continue").getComponent<Text>();
+  click(options + "SpanishButton");
+  EXPECT_EQ(Prefs::GetInt("Language"), 2);
+  EXPECT_EQ(continueLabel.text, "Continuar");
+  click(options + "EnglishButton");
+  EXPECT_EQ(Prefs::GetInt("Language"), 1);
+  EXPECT_EQ(continueLabel.text, "Continue");
+
+  click(options + "Fps35Button");
+  EXPECT_EQ(world.app().targetFrameRate(), 35);
+  click(options + "Fps60Button");
+  EXPECT_EQ(world.app().targetFrameRate(), 60);
+
+  click(options + "RateButton");
+  ASSERT_EQ(world.app().openedURLs().size(), 1u);
+  EXPECT_EQ(world.app().openedURLs()[0], world.app().storeAddress() + "/store/apps/details?id=" +
+                                             world.app().identifier());
+
+  Prefs::SetString("gdpr", "1");
+  const int requests = world.adsFirst().calls().count("requestInterstitial");
+  click(options + "VideoButton");
+  EXPECT_EQ(world.adsFirst().calls().count("requestInterstitial"), requests + 1);
 }
 
 TEST_F(Menu, BlkChkClearsTheCoverUnlessItsColourIsClear) {

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/SkinPanel.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 
@@ -109,6 +110,41 @@ TEST_F(SkinFixture, AnUnknownOrMissingChoiceChangesNothing) {
   skins->EquipPerson();
   EXPECT_EQ(EncryptedPrefs::GetString("Character"), "Nobody");
   EXPECT_EQ(world.log().count(LogLevel::Warning, "no skin chosen to equip"), 2);
+}
+
+// The menu scene's panel: opened from the menu's options, a skin chosen and
+// equipped with its buttons, and still worn when the menu is opened again.
+TEST(SkinPanelInTheMenu, PicksAndKeepsASkin) {
+  World world{testsupport::memoryStore()};
+  auto open = [&] {
+    world.loadScene("Menu");
+    world.frame();
+  };
+  auto click = [&](const std::string& path) {
+    Object* o = world.find("Canvas")->child(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->getComponent<Button>()->click();
+    world.frame();
+  };
+  open();
+  click("RegularScreen/Options/SkinsButton");
+  Object* panel = world.find("Canvas")->child("SkinPanel");
+  ASSERT_TRUE(panel->shown());
+  auto* skins = panel->getComponent<SkinPanel>();
+  EXPECT_EQ(skins->Title->text, "Skins");  // the menu stored English
+  EXPECT_FALSE(skins->EquipButton->interactable);
+  click("SkinPanel/Skins/Anna");
+  EXPECT_TRUE(skins->EquipButton->interactable);
+  click("SkinPanel/EquipButton");
+  EXPECT_EQ(EncryptedPrefs::GetString("Character"), "Anna");
+  EXPECT_EQ(skins->CurIMG->sprite->name, "SkinAnna");
+  click("SkinPanel/Close");
+  EXPECT_FALSE(panel->shown());
+
+  open();
+  click("RegularScreen/Options/SkinsButton");
+  panel = world.find("Canvas")->child("SkinPanel");
+  EXPECT_EQ(panel->getComponent<SkinPanel>()->CurIMG->sprite->name, "SkinAnna");
 }
 
 }  // namespace
