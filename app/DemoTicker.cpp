@@ -1,7 +1,7 @@
 #include "DemoTicker.h"
 
-#include "engine/Describe.h"
-#include "engine/Values.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Values.h"
 
 using engine::formatFloat;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The demo scene's one behaviour: turns its object and reports once a second,
 // so a run of the demo shows the clock, sequences and the log at work.
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 class DemoTicker : public engine::Component {
   ENGINE_COMPONENT(DemoTicker)

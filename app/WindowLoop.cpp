@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/VirtualDisplay.h"

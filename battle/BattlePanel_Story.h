@@ -4,9 +4,9 @@
 // buttons, and six markers for a trainer's party.
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 class MoveList_Story;

@@ -1,8 +1,8 @@
 #include "battle/BattleUpdater.h"
 
-#include "engine/Describe.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 
 // No item can be bought from the battle view: every name is accepted and ignored.
 void BattleUpdater::Buy(const std::string&) {}

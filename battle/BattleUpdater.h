@@ -2,7 +2,7 @@
 // Four potion buttons and a gold text with a count-up sequence.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class BattleUpdater : public engine::Component {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "world/BiomeType.h"
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class Biomes : public engine::Component {
   ENGINE_COMPONENT(Biomes)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/ElementChart.h"
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 namespace {
 

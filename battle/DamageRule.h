@@ -3,7 +3,7 @@
 // power, times the chart's effectiveness and a random factor, rounded to a
 // whole number with halves to even. Single-precision throughout.
 #include "battle/QuorvetType.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 // The attacker's level and attack, the defender's defence, the move's power.
 struct HitStats {

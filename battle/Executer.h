@@ -10,8 +10,8 @@
 #include "battle/MoveTable.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 
 class Audio_Story;

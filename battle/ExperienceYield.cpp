@@ -1,7 +1,7 @@
 #include "battle/ExperienceYield.h"
 
 #include "battle/species/Yields.h"
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 int ExperienceYield::baseExperience(std::string_view species) { return species::experienceYield(species); }
 

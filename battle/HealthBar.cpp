@@ -2,8 +2,8 @@
 
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "episodes/MoveList.h"
 #include "episodes/One.h"

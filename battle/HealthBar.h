@@ -6,9 +6,9 @@
 #include <string>
 
 #include "creatures/Barscript.h"
-#include "engine/Component.h"
-#include "engine/Fields.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Values.h"
 #include "engine/ui/Widgets.h"
 
 class EnemyQuorvet;

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "battle/MoveList_Story.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace {
 

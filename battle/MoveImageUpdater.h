@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class MoveList_Story;

@@ -11,8 +11,8 @@
 #include "battle/species/TurnSlots.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/QuorvetStats.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "world/Player_Story.h"
 
 namespace {

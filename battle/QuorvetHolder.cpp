@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 namespace {
 

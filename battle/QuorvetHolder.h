@@ -4,9 +4,9 @@
 // the arena kind. Models are named by species in lower case.
 #include <initializer_list>
 
-#include "engine/Component.h"
-#include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 
 class QuorvetHolder : public engine::Component {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "world/Player_Story.h"
 
 namespace {

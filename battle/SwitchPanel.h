@@ -1,7 +1,7 @@
 #pragma once
 // The creature switch panel of a story battle: six party buttons, each
 // pressable only for a creature that can still fight.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 

@@ -6,8 +6,8 @@
 
 #include "battle/MoveList_Story.h"
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"

@@ -6,9 +6,9 @@
 // again and shows its defeat volume.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Fields.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 

@@ -14,7 +14,7 @@
 #include "battle/UglyTackle.h"
 #include "battle/WildQuorvetTrigger.h"
 #include "battle/species/SpeciesMoveSet.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace battle {
 

@@ -1,7 +1,7 @@
 #include "battle/UglyTackle.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void UglyTackle::Start() { origSpot = object().position(); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The "Tackle" lunge of a creature model without move animations of its own:
 // a 0.6 s forward phase toward HitSpot and a 0.6 s return phase.
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
 
 class MoveList_Story;
 

@@ -1,9 +1,9 @@
 #include "battle/WildQuorvetTrigger.h"
 
 #include "battle/MoveList_Story.h"
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "world/Player_Story.h"
 
 namespace {

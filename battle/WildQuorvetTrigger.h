@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "world/BiomeType.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 
 class Player_Story;

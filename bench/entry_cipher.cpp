@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/EntryCipher.h"
+#include "engine/store/EntryCipher.h"
 
 namespace {
 

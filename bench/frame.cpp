@@ -1,10 +1,10 @@
 // One frame of 1,000 shown objects, each with a frame step and a running sequence.
 #include <benchmark/benchmark.h>
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/Types.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/Types.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // 1,000 ray casts against the same scene.
 #include <benchmark/benchmark.h>
 
-#include "engine/Object.h"
-#include "engine/Types.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/Types.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"

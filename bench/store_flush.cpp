@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileStore.h"
-#include "engine/MemoryStore.h"
+#include "engine/store/FileStore.h"
+#include "engine/store/MemoryStore.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/MemoryStore.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Gl.h"

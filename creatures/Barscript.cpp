@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace {
 float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }

@@ -2,8 +2,8 @@
 // A fill bar on an image widget: Value sets the fill target (value over
 // MaxValue); every frame the shown fill glides toward it and, with
 // lerpColors, the colour follows the target between lowColor and fullColor.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 #include "engine/ui/Widgets.h"
 
 class Barscript : public engine::Component {

@@ -1,6 +1,6 @@
 #include "creatures/Computer.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void Computer::Describe(engine::ClassDef<Computer>& d) {
   d.method("OnMove", &Computer::OnMove);

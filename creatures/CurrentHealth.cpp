@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void CurrentHealth::Awake() {
   origSpot = object().position();

@@ -4,8 +4,8 @@
 // object's name followed by "Health", with FaintedHealth once it reaches 0.
 // BodyDamage blinks the body with the hit effect; "W" slides a fainted model
 // toward DeadSpot and hides it.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class CurrentHealth : public engine::Component {
   ENGINE_COMPONENT(CurrentHealth)

@@ -3,10 +3,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/EntryCipher.h"
-#include "engine/PlainStore.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/store/EntryCipher.h"
+#include "engine/store/PlainStore.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 
 namespace {
 

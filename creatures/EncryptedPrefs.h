@@ -1,7 +1,7 @@
 #pragma once
 // The encrypted store: each entry is one plain-store text entry whose name is
 // the enciphered key and whose value is the enciphered value text (see
-// engine/EntryCipher.h), under the "storePassword" and "storeSalt" settings
+// engine/store/EntryCipher.h), under the "storePassword" and "storeSalt" settings
 // of the current world. Numbers are kept as decimal text.
 //
 // Missing entries read 0, 0.0 or "". An entry that cannot be deciphered logs

@@ -1,8 +1,8 @@
 #include "creatures/EnemyQuorvet.h"
 
 #include "creatures/CurrentHealth.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void EnemyQuorvet::Awake() {
   thisName = object().name();

@@ -4,8 +4,8 @@
 // full. Nothing of it is stored.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class CurrentHealth;
 

@@ -1,6 +1,6 @@
 #include "creatures/Move.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void Move::Describe(engine::ClassDef<Move>& d) {
   d.method("OnMove", &Move::OnMove);

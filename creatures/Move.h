@@ -1,6 +1,6 @@
 #pragma once
 // A component without behaviour: its creation, frame and OnMove steps do nothing.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Move : public engine::Component {
   ENGINE_COMPONENT(Move)

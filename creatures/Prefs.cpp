@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/PlainStore.h"
-#include "engine/World.h"
+#include "engine/store/PlainStore.h"
+#include "engine/core/World.h"
 
 engine::PlainStore& Prefs::Store() {
   engine::World* w = engine::World::current();

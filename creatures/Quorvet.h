@@ -5,8 +5,8 @@
 // the stats come from the species catalogue at every creation.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class CurrentHealth;
 

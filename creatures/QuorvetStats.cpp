@@ -5,8 +5,8 @@
 
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace {
 

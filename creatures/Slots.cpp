@@ -3,7 +3,7 @@
 #include <string>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 #include "world/Player_Story.h"
 
 void Slots::Start() {

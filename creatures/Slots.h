@@ -2,8 +2,8 @@
 // Debug mirror of the stored health of the six party slots, refreshed every
 // 0.8 s from when it starts. The party's species come from the story hub on
 // the same object. Nothing reads its fields.
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class Player_Story;
 

@@ -4,8 +4,8 @@
 // hands the bar its fill target; a set of a maximum hands the bar its
 // MaxValue. A value class, filled from scene files as a field of its owner.
 #include "creatures/Barscript.h"
-#include "engine/Fields.h"
-#include "engine/Ref.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
 
 class Stat {
  public:

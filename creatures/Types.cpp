@@ -9,7 +9,7 @@
 #include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
 #include "creatures/Slots.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace creatures {
 

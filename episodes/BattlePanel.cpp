@@ -1,7 +1,7 @@
 #include "episodes/BattlePanel.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "episodes/MoveExecuter.h"
 #include "episodes/MoveList.h"
 #include "episodes/Player.h"

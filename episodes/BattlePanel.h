@@ -4,8 +4,8 @@
 // list and hands a chosen move to the episode turn engine.
 #include "creatures/Barscript.h"
 #include "creatures/CurrentHealth.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 class MoveList;

@@ -1,6 +1,6 @@
 #pragma once
 // A line of an episode in its five languages, chosen by the system language.
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 struct Localised {
   const char* english;

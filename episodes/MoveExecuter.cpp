@@ -1,8 +1,8 @@
 #include "episodes/MoveExecuter.h"
 
 #include "battle/BattlePanel_Story.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "episodes/Localised.h"
 #include "episodes/MoveList.h"
 #include "episodes/Three.h"

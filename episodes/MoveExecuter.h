@@ -8,9 +8,9 @@
 #include "battle/DamageRule.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 

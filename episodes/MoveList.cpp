@@ -5,8 +5,8 @@
 #include "battle/HealthBar.h"
 #include "battle/species/SpeciesMoveSet.h"
 #include "creatures/QuorvetStats.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "episodes/MoveExecuter.h"
 #include "episodes/Starters.h"
 

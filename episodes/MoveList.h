@@ -9,8 +9,8 @@
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
 #include "creatures/Stat.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 class HealthBar;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void Movie1::CurrentVal(float v) {
   currentVal = std::clamp(v, 0.0f, std::max(maxVal, 0.0f));

@@ -4,9 +4,9 @@
 // the moment its scene starts. It takes no input and stores nothing.
 #include "creatures/Barscript.h"
 #include "creatures/CurrentHealth.h"
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 

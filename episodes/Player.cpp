@@ -2,8 +2,8 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/CurrentHealth.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "episodes/BattlePanel.h"
 #include "episodes/MoveExecuter.h"
 #include "world/FirstPersonController.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "creatures/Quorvet.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class BattlePanel;
 class FirstPersonController;

@@ -1,7 +1,7 @@
 #include "episodes/SpawnStart.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void SpawnStart::Start() { start(Spawn()); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Creates five templates one after another, a second apart, when its scene
 // starts; the instances are left to themselves.
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 
 class SpawnStart : public engine::Component {
   ENGINE_COMPONENT(SpawnStart)

@@ -4,8 +4,8 @@
 
 #include "battle/BattlePanel_Story.h"
 #include "creatures/QuorvetStats.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "episodes/Localised.h"
 #include "episodes/MoveExecuter.h"

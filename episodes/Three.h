@@ -3,9 +3,9 @@
 // girl, the villain's battle on the episode battle engine, the reward), a
 // health centre, a pause button, fast-forward and the way back to the menu.
 #include "creatures/Stat.h"
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Joystick.h"

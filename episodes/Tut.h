@@ -4,8 +4,8 @@
 // while the party's first slot is empty) and the scene returns to "Menu".
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 

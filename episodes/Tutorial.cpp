@@ -1,5 +1,5 @@
 #include "episodes/Tutorial.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 ENGINE_CLASS(Tutorial)

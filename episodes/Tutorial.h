@@ -1,6 +1,6 @@
 #pragma once
 // Marks the starter-choice scene; it has no behaviour.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Tutorial : public engine::Component {
   ENGINE_COMPONENT(Tutorial)

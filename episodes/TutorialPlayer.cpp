@@ -1,9 +1,9 @@
 #include "episodes/TutorialPlayer.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/Registry.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
 #include "engine/input/LookController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -4,8 +4,8 @@
 // starter (the plain "Slot1") and tell the prologue director to go on.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class TutorialPlayer : public engine::Component {
   ENGINE_COMPONENT(TutorialPlayer)

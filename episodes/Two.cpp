@@ -2,8 +2,8 @@
 
 #include "creatures/Prefs.h"
 #include "creatures/QuorvetStats.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"

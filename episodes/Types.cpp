@@ -1,7 +1,7 @@
 // Every component class of episodes/ must be listed here.
 #include "episodes/Types.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "episodes/BattlePanel.h"
 #include "episodes/MoveExecuter.h"
 #include "episodes/MoveList.h"

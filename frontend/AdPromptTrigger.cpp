@@ -1,9 +1,9 @@
 #include "frontend/AdPromptTrigger.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "world/UIHolder.h"
 

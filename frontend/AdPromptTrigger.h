@@ -1,7 +1,7 @@
 #pragma once
 // A story-scene volume that would offer a video advertisement; this game
 // offers none, so entering it and its button do nothing.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class UIHolder;
 

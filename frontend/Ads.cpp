@@ -1,8 +1,8 @@
 #include "frontend/Ads.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "frontend/Constants.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/services/AdvertisingTypes.h"
 
 class Ads : public engine::Component {

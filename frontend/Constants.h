@@ -3,7 +3,7 @@
 // first asked for.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Constants : public engine::Component {
   ENGINE_COMPONENT(Constants)

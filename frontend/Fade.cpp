@@ -1,7 +1,7 @@
 #include "frontend/Fade.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 
 void Fade::OnEnable() {
   i = object().getComponent<engine::Image>();

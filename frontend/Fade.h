@@ -1,6 +1,6 @@
 #pragma once
 // Clears the boot scene's full-screen black image when enabled.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class Fade : public engine::Component {

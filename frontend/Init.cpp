@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/services/HttpProbe.h"
 #include "engine/services/RemoteConfig.h"
 #include "frontend/Ads.h"

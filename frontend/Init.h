@@ -5,9 +5,9 @@
 // toy scene, the menu or the prologue.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
 #include "engine/ui/Widgets.h"
 
 class Init : public engine::Component {

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a fixed label on a text widget; a widget the scene leaves unset is
 // skipped, so one missing label does not stop the others.
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Widgets.h"
 
 namespace labels {

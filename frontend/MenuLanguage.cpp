@@ -1,8 +1,8 @@
 #include "frontend/MenuLanguage.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "frontend/Labels.h"
 
 void MenuLanguage::Start() {

@@ -1,7 +1,7 @@
 #pragma once
 // Labels the menu in the stored menu language (1 English, 2 Spanish), which
 // it first rewrites from the device language at every menu start.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class MenuLanguage : public engine::Component {

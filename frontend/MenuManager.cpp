@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "frontend/Ads.h"
 #include "frontend/LoadingScreen.h"
 #include "frontend/MenuLanguage.h"

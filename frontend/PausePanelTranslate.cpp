@@ -1,7 +1,7 @@
 #include "frontend/PausePanelTranslate.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "frontend/Labels.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Labels the prologue's pause panel in the device language (Korean,
 // Portuguese, Spanish, Thai); other languages keep the scene's texts.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class PausePanelTranslate : public engine::Component {

@@ -1,7 +1,7 @@
 #include "frontend/ScreenOne.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void ScreenOne::Awake() { oP = guyAnim->position(); }
 

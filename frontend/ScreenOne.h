@@ -1,8 +1,8 @@
 #pragma once
 // Walks a figure across the menu on a fixed schedule.
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
 
 class ScreenOne : public engine::Component {
   ENGINE_COMPONENT(ScreenOne)

@@ -2,9 +2,9 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "frontend/Labels.h"
 
 void SkinPanel::Awake() { l = Prefs::GetInt("Language"); }

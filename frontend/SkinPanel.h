@@ -2,8 +2,8 @@
 // Picks the player skin from six and keeps it in the encrypted "Character".
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class SkinPanel : public engine::Component {

@@ -1,7 +1,7 @@
 // Every component class of frontend/ must be listed here.
 #include "frontend/Types.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "frontend/AdPromptTrigger.h"
 #include "frontend/Ads.h"
 #include "frontend/Constants.h"

@@ -1,7 +1,7 @@
 #include "frontend/UIFaders.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 
 void UIFaders::Awake() {
   if (Children) {

@@ -2,7 +2,7 @@
 // Fades a widget (or every widget below it) in each time it is shown.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class UIFaders : public engine::Component {

@@ -1,9 +1,9 @@
 #include "frontend/lol.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "frontend/Ads.h"
 

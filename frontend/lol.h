@@ -1,8 +1,8 @@
 #pragma once
 // The stand-alone toy scene: a counter, a button that lowers it, a button
 // that drops a cube, a quit button and a repeating interstitial.
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class lol : public engine::Component {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "screens/ImageHolder.h"
 #include "screens/PanelSync.h"

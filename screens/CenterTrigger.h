@@ -3,7 +3,7 @@
 // machine, heals the party and refreshes the party panel.
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Widgets.h"

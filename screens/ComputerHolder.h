@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 

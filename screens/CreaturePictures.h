@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 
 class ImageHolder;
 class UIHolder;

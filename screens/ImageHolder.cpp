@@ -1,6 +1,6 @@
 #include "screens/ImageHolder.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 
 void ImageHolder::Describe(engine::ClassDef<ImageHolder>& d) {

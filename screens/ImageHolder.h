@@ -1,7 +1,7 @@
 #pragma once
 // Species materials of the health centre displays, and the idle material.
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 
 class ImageHolder : public engine::Component {
   ENGINE_COMPONENT(ImageHolder)

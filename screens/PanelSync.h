@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class Executer;

@@ -1,7 +1,7 @@
 // Every component class of screens/ must be listed here.
 #include "screens/Types.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "screens/CenterTrigger.h"
 #include "screens/ComputerHolder.h"
 #include "screens/ImageHolder.h"

@@ -1,7 +1,7 @@
 #include "screens/Updater.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "world/UIHolder.h"
 
 void Updater::Awake() { ui.reset(world().findComponent<UIHolder>()); }

@@ -3,8 +3,8 @@
 // and a gold count-up. Sells nothing.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 class UIHolder;

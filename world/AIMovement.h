@@ -1,9 +1,9 @@
 #pragma once
 // A wandering creature: alternating walk and idle phases, random turns, and a
 // turn away from obstacles.
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
 #include "engine/animation/Animator.h"
 #include "world/HeadingTurn.h"
 

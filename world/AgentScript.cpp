@@ -1,8 +1,8 @@
 #include "world/AgentScript.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"

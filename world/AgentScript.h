@@ -1,9 +1,9 @@
 #pragma once
 // The assistant who hands over the running shoes after the first badge.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class Manager;
 class Player_Story;

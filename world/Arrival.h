@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the warp volumes.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/Collider.h"
 

@@ -1,6 +1,6 @@
 #include "world/AudioBattle.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 
 void AudioBattle::Describe(engine::ClassDef<AudioBattle>& d) {

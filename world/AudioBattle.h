@@ -2,8 +2,8 @@
 // A battle clip holder; scene data only.
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 
 class AudioBattle : public engine::Component {
   ENGINE_COMPONENT(AudioBattle)

@@ -1,7 +1,7 @@
 #include "world/Audio_Story.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void Audio_Story::Awake() { world().keep(&object()); }
 

@@ -3,8 +3,8 @@
 // across scene loads.
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 
 class Audio_Story : public engine::Component {
   ENGINE_COMPONENT(Audio_Story)

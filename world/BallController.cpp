@@ -1,6 +1,6 @@
 #include "world/BallController.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void BallController::ChangeBall(const std::string& t) {
   engine::Material* material = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The capture-ball display: material and light colour by ball name.
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The area kind of an encounter or trainer battle, which picks the backdrop.
 // Declared by the story hub (Player_Story::BiomeType) and used by the battle.
-#include "engine/Fields.h"
+#include "engine/core/Fields.h"
 
 enum class BiomeType : int {
   Grass = 0,

@@ -1,8 +1,8 @@
 #pragma once
 // Overworld canvas driver beside UIHolder: the repel bar and its run-out
 // animation, and the badge and party panel toggles.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A quick-fade warp volume to a fixed spot.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class Player_Story;
 class UIHolder;

@@ -1,7 +1,7 @@
 #include "world/CollisionDestroy.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 
 void CollisionDestroy::OnCollisionEnter(engine::Collision& collision) {

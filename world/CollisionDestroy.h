@@ -3,8 +3,8 @@
 // first.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class CollisionDestroy : public engine::Component {
   ENGINE_COMPONENT(CollisionDestroy)

@@ -1,8 +1,8 @@
 #include "world/DebrisChecker.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Manager.h"
 #include "world/UIHolder.h"

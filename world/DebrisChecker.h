@@ -1,6 +1,6 @@
 #pragma once
 // The one-time debris prompt.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Manager;
 class UIHolder;

@@ -1,6 +1,6 @@
 #pragma once
 // Removes its object after a delay.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class DestroyLocal : public engine::Component {
   ENGINE_COMPONENT(DestroyLocal)

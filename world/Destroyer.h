@@ -3,7 +3,7 @@
 // an interstitial advertisement.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Destroyer : public engine::Component {
   ENGINE_COMPONENT(Destroyer)

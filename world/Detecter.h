@@ -1,6 +1,6 @@
 #pragma once
 // Turns its parent a little on each collision.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Detecter : public engine::Component {
   ENGINE_COMPONENT(Detecter)

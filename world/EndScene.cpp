@@ -1,8 +1,8 @@
 #include "world/EndScene.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "frontend/LoadingScreen.h"
 #include "world/Arrival.h"
 #include "world/Player_Story.h"

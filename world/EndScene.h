@@ -3,8 +3,8 @@
 // the loading screen. Off for the first 3 seconds of the scene.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 
 class UIHolder;

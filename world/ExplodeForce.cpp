@@ -1,7 +1,7 @@
 #include "world/ExplodeForce.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
 
 void ExplodeForce::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 // A one-time explosion push on its own body.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ExplodeForce : public engine::Component {
   ENGINE_COMPONENT(ExplodeForce)

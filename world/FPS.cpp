@@ -1,8 +1,8 @@
 #include "world/FPS.h"
 
-#include "engine/Describe.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 
 void FPS::Update() {
   deltaTime += (world().frameTime() - deltaTime) * 0.1f;

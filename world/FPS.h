@@ -1,6 +1,6 @@
 #pragma once
 // A smoothed frame-time readout.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class FPS : public engine::Component {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 
 void FPSControllerNEW::Awake() {

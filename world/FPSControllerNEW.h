@@ -1,8 +1,8 @@
 #pragma once
 // A character-controller mover with gravity, footsteps and crouching,
 // read from a fixed on-screen joystick (or the keyboard axes in editor mode).
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Joystick.h"

@@ -1,8 +1,8 @@
 #include "world/FadeIce.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
 void FadeIce::Start() {

@@ -1,8 +1,8 @@
 #pragma once
 // Fades its material out.
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 class FadeIce : public engine::Component {
   ENGINE_COMPONENT(FadeIce)

@@ -1,6 +1,6 @@
 #include "world/FeedTextDestroy.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void FeedTextDestroy::Start() {
   start(Wait());

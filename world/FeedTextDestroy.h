@@ -1,6 +1,6 @@
 #pragma once
 // Waits out a delay and does nothing more.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class FeedTextDestroy : public engine::Component {
   ENGINE_COMPONENT(FeedTextDestroy)

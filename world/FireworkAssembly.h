@@ -2,8 +2,8 @@
 // A firework show over its children, three at a time.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/audio/AudioSource.h"
 
 class FireworkAssembly : public engine::Component {

@@ -4,8 +4,8 @@
 // ground, toggles a run speed and passes a look sensitivity on.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/LookController.h"
 #include "engine/physics/Rigidbody.h"

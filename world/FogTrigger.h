@@ -1,7 +1,7 @@
 #pragma once
 // Scene fog with its own colour and density while the player is inside.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 class FogTrigger : public engine::Component {
   ENGINE_COMPONENT(FogTrigger)

@@ -1,6 +1,6 @@
 #pragma once
 // Moves steadily along one of its own axes.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Fwd : public engine::Component {
   ENGINE_COMPONENT(Fwd)

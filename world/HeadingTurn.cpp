@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace heading {
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/Scheduler.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 
 namespace heading {
 

@@ -1,6 +1,6 @@
 #include "world/InstantTransport.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 #include "world/Arrival.h"
 
 void InstantTransport::OnTriggerEnter(engine::Collider& other) {

@@ -3,8 +3,8 @@
 // larger axis deflection, along (x, 0, y) in the object's own frame.
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/Values.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
 
 namespace joystickwalk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the "Downer" animation and hides the experience bar for a while.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 
 class JustDowner : public engine::Component {

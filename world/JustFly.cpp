@@ -1,7 +1,7 @@
 #include "world/JustFly.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 
 void JustFly::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 // Starts the fly animation.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class JustFly : public engine::Component {
   ENGINE_COMPONENT(JustFly)

@@ -1,6 +1,6 @@
 #pragma once
 // Black scene fog while the player is inside.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class KessilTrigger : public engine::Component {
   ENGINE_COMPONENT(KessilTrigger)

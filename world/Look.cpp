@@ -1,7 +1,7 @@
 #include "world/Look.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 engine::Ref<engine::Object> Look::targetOrPlayer(const engine::Ref<engine::Object>& target,
                                                  engine::World& world) {

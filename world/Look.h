@@ -1,7 +1,7 @@
 #pragma once
 // Keeps facing the target about the vertical axis.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class Look : public engine::Component {
   ENGINE_COMPONENT(Look)

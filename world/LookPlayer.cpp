@@ -1,7 +1,7 @@
 #include "world/LookPlayer.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void LookPlayer::Start() {
   start(Begin());

@@ -1,7 +1,7 @@
 #pragma once
 // Looks straight at the player when within 10 units, after a first second.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class LookPlayer : public engine::Component {
   ENGINE_COMPONENT(LookPlayer)

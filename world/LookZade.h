@@ -1,7 +1,7 @@
 #pragma once
 // Faces the target like Look, pitched -90 with a clamped roll.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class LookZade : public engine::Component {
   ENGINE_COMPONENT(LookZade)

@@ -1,8 +1,8 @@
 #include "world/LoseTrigger.h"
 
 #include "battle/Trainer.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Audio_Story.h"
 #include "world/Manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A beaten trainer's parting line and voice.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Audio_Story;
 class Manager;

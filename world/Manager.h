@@ -5,9 +5,9 @@
 // and answers the messages of trigger volumes and heads-up buttons.
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Widgets.h"
 

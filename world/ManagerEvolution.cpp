@@ -1,7 +1,7 @@
 // The evolution panel of the story manager: opening it, its six evolve
 // buttons and the evolution sequence.
 #include "creatures/EncryptedPrefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "screens/CreaturePictures.h"
 #include "screens/PanelSync.h"
 #include "world/Arrival.h"

@@ -1,7 +1,7 @@
 #include "world/MovePlayer.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "world/Arrival.h"
 #include "world/FirstPersonController.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A door volume: fades to black, puts the player at Destination (or the
 // centre return spot) and fades back.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class Manager;
 class Player_Story;

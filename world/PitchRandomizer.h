@@ -1,6 +1,6 @@
 #pragma once
 // Random pitch and volume for its audio source at every enabling.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/audio/AudioSource.h"
 
 class PitchRandomizer : public engine::Component {

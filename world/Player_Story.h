@@ -8,8 +8,8 @@
 // and the per-species battle set-up.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
 
 class Audio_Story;

@@ -1,7 +1,7 @@
 #include "world/PositionReset.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "world/Arrival.h"
 #include "world/Manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Moves the player at once to a fixed point or to the centre return spot.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 class PositionReset : public engine::Component {
   ENGINE_COMPONENT(PositionReset)

@@ -1,8 +1,8 @@
 #include "world/Rot.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 void Rot::FixedUpdate() {
   object().rotate(engine::Vec3(0, 100.0f * world().frameTime(), 0), true);

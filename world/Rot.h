@@ -1,6 +1,6 @@
 #pragma once
 // Spins about its own up axis at 100 degrees a second.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Rot : public engine::Component {
   ENGINE_COMPONENT(Rot)

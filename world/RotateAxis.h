@@ -1,6 +1,6 @@
 #pragma once
 // Spins about one of its own axes.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class RotateAxis : public engine::Component {
   ENGINE_COMPONENT(RotateAxis)

@@ -1,7 +1,7 @@
 #pragma once
 // A running character that turns a corner every few seconds.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class RunningScript : public engine::Component {
   ENGINE_COMPONENT(RunningScript)

@@ -3,9 +3,9 @@
 // spawns.
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Widgets.h"

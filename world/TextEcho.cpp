@@ -1,7 +1,7 @@
 #include "world/TextEcho.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void TextEcho::Update() {
   if (!text) return;

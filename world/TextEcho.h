@@ -6,8 +6,8 @@
 // again, so a stall after it is plain in the log).
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Widgets.h"
 
 class TextEcho : public engine::Component {

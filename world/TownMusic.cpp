@@ -3,8 +3,8 @@
 #include <array>
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Manager.h"
 

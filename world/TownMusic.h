@@ -3,7 +3,7 @@
 // fade, shows the area banner and stores the area under "Place".
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/audio/AudioSource.h"
 #include "world/Audio_Story.h"
 

@@ -1,7 +1,7 @@
 #include "world/Transport.h"
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void Transport::Awake() {
   s = Prefs::GetString("Spot");

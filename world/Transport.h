@@ -2,7 +2,7 @@
 // A placeholder volume that seeds the stored "Spot".
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Transport : public engine::Component {
   ENGINE_COMPONENT(Transport)

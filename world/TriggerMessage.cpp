@@ -1,7 +1,7 @@
 #include "world/TriggerMessage.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "world/Manager.h"
 

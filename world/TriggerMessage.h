@@ -3,8 +3,8 @@
 // another when it leaves.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class TriggerMessage : public engine::Component {
   ENGINE_COMPONENT(TriggerMessage)

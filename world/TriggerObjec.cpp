@@ -1,6 +1,6 @@
 #include "world/TriggerObjec.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 #include "engine/physics/Collider.h"
 
 void TriggerObjec::Update() {

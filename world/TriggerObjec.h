@@ -1,7 +1,7 @@
 #pragma once
 // Shows an object while the player is inside.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class TriggerObjec : public engine::Component {
   ENGINE_COMPONENT(TriggerObjec)

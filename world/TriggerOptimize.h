@@ -2,8 +2,8 @@
 // Switches a group of objects on or off as the player enters and leaves.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class TriggerOptimize : public engine::Component {
   ENGINE_COMPONENT(TriggerOptimize)

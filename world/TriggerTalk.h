@@ -2,7 +2,7 @@
 // A standing character's line on the guide line while the player is near.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class UIHolder;

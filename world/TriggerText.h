@@ -2,7 +2,7 @@
 // A fading notice shown while the player is inside.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
 
 class TriggerText : public engine::Component {

@@ -1,6 +1,6 @@
 #pragma once
 // A creature that turns in place at random.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "world/HeadingTurn.h"
 
 class TurnAround : public engine::Component {

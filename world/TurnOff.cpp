@@ -1,7 +1,7 @@
 #include "world/TurnOff.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 
 void TurnOff::OnEnable() {
   start(HideLater());

@@ -1,6 +1,6 @@
 #pragma once
 // Hides its object a while after each enabling.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class TurnOff : public engine::Component {
   ENGINE_COMPONENT(TurnOff)

@@ -1,6 +1,6 @@
 #include "world/TurnOffOn.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void TurnOffOn::Start() {
   start(Swap());

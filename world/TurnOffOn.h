@@ -1,7 +1,7 @@
 #pragma once
 // Shows one object and hides another after a delay.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class TurnOffOn : public engine::Component {
   ENGINE_COMPONENT(TurnOffOn)

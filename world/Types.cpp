@@ -1,7 +1,7 @@
 // Every component class of world/ must be listed here.
 #include "world/Types.h"
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "world/AIMovement.h"
 #include "world/AgentScript.h"
 #include "world/AudioBattle.h"

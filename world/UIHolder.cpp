@@ -1,7 +1,7 @@
 #include "world/UIHolder.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "world/Player_Story.h"
 
 void UIHolder::SwitchQuorvet(const std::string& slot) {

@@ -1,9 +1,9 @@
 #pragma once
 // Holder of a chapter canvas's heads-up widgets and sprites, all scene data;
 // other components find it by type and read its fields.
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 class UIHolder : public engine::Component {

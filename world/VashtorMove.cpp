@@ -1,8 +1,8 @@
 #include "world/VashtorMove.h"
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 void VashtorMove::OnEnable() {
   callLater("TurnStep", 3.0f);

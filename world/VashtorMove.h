@@ -1,6 +1,6 @@
 #pragma once
 // A swimming creature that makes a quarter turn every five seconds.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class VashtorMove : public engine::Component {
   ENGINE_COMPONENT(VashtorMove)

@@ -1,6 +1,6 @@
 #include "world/WaitTurnOn.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void WaitTurnOn::Start() {
   start(TurnOnLater());

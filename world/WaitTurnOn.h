@@ -2,8 +2,8 @@
 // Shows a group of objects after a delay.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class WaitTurnOn : public engine::Component {
   ENGINE_COMPONENT(WaitTurnOn)

@@ -1,7 +1,7 @@
 #include "world/lolmovement.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "world/JoystickWalk.h"
 
 void lolmovement::Awake() { myTransform = &object(); }

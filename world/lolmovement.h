@@ -1,7 +1,7 @@
 #pragma once
 // The joystick walk alone, without animator flags.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class lolmovement : public engine::Component {
   ENGINE_COMPONENT(lolmovement)

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/story/Narration.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Object;

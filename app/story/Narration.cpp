@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "creatures/CurrentHealth.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
 #include "engine/ui/Widgets.h"
 
 namespace story {

@@ -1,6 +1,6 @@
 #include "app/story/PartyWatch.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "screens/PanelSync.h"
 #include "world/Player_Story.h"

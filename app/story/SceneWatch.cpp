@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattlePanel_Story.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/BattlePanel.h"
 #include "episodes/MoveList.h"

@@ -1,10 +1,10 @@
 #include "app/story/SoundWatch.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace story {
 

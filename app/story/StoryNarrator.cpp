@@ -1,8 +1,8 @@
 #include "app/story/StoryNarrator.h"
 
-#include "engine/Object.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

@@ -6,10 +6,10 @@
 
 #include "battle/MoveList_Story.h"
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "battle/species/MoveSets.h"
 #include "creatures/EnemyQuorvet.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 class MoveList_Story;
 

@@ -1,7 +1,7 @@
 #include "engine/animation/Animation.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/animation/AnimationModule.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Object.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/animation/AnimatorDefinition.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/animation/AnimatorDefinition.h"
 
 namespace engine {

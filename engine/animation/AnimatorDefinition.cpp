@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "engine/JsonInt.h"
+#include "engine/core/Clock.h"
+#include "engine/core/JsonInt.h"
 #include "engine/animation/AnimationModule.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

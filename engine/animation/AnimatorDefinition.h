@@ -17,8 +17,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Arg.h"
-#include "engine/Fields.h"
+#include "engine/core/Arg.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 

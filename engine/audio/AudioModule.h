@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/World.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

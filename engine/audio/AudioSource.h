@@ -4,8 +4,8 @@
 // world's audio log (AudioModule).
 #include <cstdint>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

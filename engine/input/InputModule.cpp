@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
 
 namespace engine {

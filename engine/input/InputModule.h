@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 #include "engine/input/Key.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Widgets.h"

@@ -38,7 +38,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

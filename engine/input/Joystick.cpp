@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // follows them and a base. Hidden in the hierarchy or disabled, it reads (0, 0).
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

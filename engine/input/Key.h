@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Fields.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 

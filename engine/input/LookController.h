@@ -2,7 +2,7 @@
 // Touch-drag look: each frame step the injected drag turns its object's
 // heading (x) and a camera's pitch (y, dragging up looks up), by
 // `rotationSpeed` degrees per pixel; the pitch stays within ±80°.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

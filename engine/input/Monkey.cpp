@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Widgets.h"

@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
-#include "engine/Describe.h"
-#include "engine/Fields.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsModule.h"
 
 namespace engine {

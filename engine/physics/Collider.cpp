@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/Describe.h"
-#include "engine/Fields.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsModule.h"

@@ -5,8 +5,8 @@
 // step, so they may be changed at run time.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a collision handler receives: the other side of the contact.
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

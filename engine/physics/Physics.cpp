@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
 

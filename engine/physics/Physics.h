@@ -2,7 +2,7 @@
 // Game-facing physics queries and settings of a world.
 #include <limits>
 
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

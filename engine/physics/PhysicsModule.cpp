@@ -10,7 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

@@ -6,7 +6,7 @@
 // stay (from the step after enter) and leave, collision begin and end.
 #include <memory>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

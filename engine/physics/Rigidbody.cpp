@@ -2,10 +2,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Describe.h"
-#include "engine/Fields.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsModule.h"
 
 namespace engine {

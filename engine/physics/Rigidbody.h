@@ -2,8 +2,8 @@
 // A simulated body over the solid colliders of its object. Velocity, forces
 // and flags are kept here; the physics module applies them at each step and
 // writes the integrated pose and velocity back.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

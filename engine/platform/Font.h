@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine::platform {

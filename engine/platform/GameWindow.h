@@ -3,7 +3,7 @@
 // picture of each frame, and keyboard and mouse fed into the world.
 #include <memory>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/platform/Font.h"
 #include "engine/platform/InputBridge.h"
 #include "engine/platform/Png.h"

@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 #include <glm/geometric.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/UiTree.h"
 

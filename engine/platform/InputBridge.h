@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/input/Joystick.h"
 #include "engine/platform/UiPass.h"
 

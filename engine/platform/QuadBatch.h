@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 #include "engine/platform/Gl.h"
 #include "engine/platform/GlProgram.h"
 

@@ -4,7 +4,7 @@
 // read back for a screenshot). Needs a current GL context.
 #include <memory>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/platform/Font.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/UiPass.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/platform/Font.h"
 #include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/QuadBatch.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/UiTree.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
 
 namespace engine::platform {

@@ -7,7 +7,7 @@
 
 #include "engine/input/Joystick.h"
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 union SDL_Event;
 struct SDL_Window;

@@ -8,7 +8,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/platform/Meshes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

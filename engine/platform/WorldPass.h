@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/platform/Gl.h"
 #include "engine/platform/GlProgram.h"
 

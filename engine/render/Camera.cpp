@@ -5,9 +5,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

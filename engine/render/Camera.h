@@ -3,8 +3,8 @@
 // size given by the "screenWidth" and "screenHeight" settings. The main
 // camera is the first camera, in world order, on an object tagged
 // "MainCamera" and shown in the hierarchy, looked up at each call.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/Light.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 namespace engine {
 void Light::Describe(ClassDef<Light>& d) {

@@ -1,7 +1,7 @@
 #pragma once
 // A light's settings: colour and intensity.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A navigation agent without a mesh: each frame step it moves its object
 // straight toward the destination at `speed` units per scaled second, turned
 // to face the way it goes, until it is within `stoppingDistance` or stopped.
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

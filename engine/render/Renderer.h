@@ -2,9 +2,9 @@
 // A renderer's material slot. material() gives the renderer its own copy of
 // the material in the slot, cloned at the first call and never again, so
 // changing it leaves the shared asset and other renderers alone.
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Fields.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 

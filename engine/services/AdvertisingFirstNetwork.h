@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EventQueue.h"
+#include "engine/core/EventQueue.h"
 #include "engine/services/AdvertisingEvent.h"
 #include "engine/services/AdvertisingLog.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/EventQueue.h"
+#include "engine/core/EventQueue.h"
 
 namespace engine {
 

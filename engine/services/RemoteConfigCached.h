@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/RemoteConfig.h"
 
 namespace engine {

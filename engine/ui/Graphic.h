@@ -4,8 +4,8 @@
 // Colour writes never touch the fade.
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Values.h"
+#include "engine/core/Component.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // Units are canvas units, (0, 0) at the lower left.
 #include <optional>
 
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Carries every graphic's cross-fades in step 7, before animators and audio,
 // shown or not.
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

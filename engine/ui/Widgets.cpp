@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Binding.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Binding.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

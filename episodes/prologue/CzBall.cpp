@@ -1,7 +1,7 @@
 #include "episodes/prologue/CzBall.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "episodes/prologue/NewAnim.h"
 

@@ -3,8 +3,8 @@
 // "Finish") stops it in the air and hands it to the director's capture
 // struggle; touching water (tag "Water") splashes and lets it sink. It removes
 // itself 10 s after it was made.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,7 +1,7 @@
 #include "episodes/prologue/MaterialChange.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
 void MaterialChange::Start() {

@@ -4,9 +4,9 @@
 // the one named "Charge") with each one's own material.
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class MaterialChange : public engine::Component {
   ENGINE_COMPONENT(MaterialChange)

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"

@@ -10,9 +10,9 @@
 // (caught, out of balls and escaped, dead in a blast, quit).
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"

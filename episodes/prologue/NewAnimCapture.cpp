@@ -1,6 +1,6 @@
 // The capture-ball tutorial, taking out and throwing balls, the capture
 // struggle and its decision, the attacks between throws, and the endings.
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "episodes/prologue/CzBall.h"
 #include "episodes/prologue/NewAnim.h"

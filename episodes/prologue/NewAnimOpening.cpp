@@ -2,7 +2,7 @@
 // the hand-over and the brewing.
 #include <algorithm>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "episodes/prologue/NewAnim.h"
 #include "episodes/prologue/PrologueLines.h"

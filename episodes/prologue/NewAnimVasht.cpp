@@ -3,7 +3,7 @@
 // death in the blast.
 #include <algorithm>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "episodes/prologue/NewAnim.h"
 #include "episodes/prologue/PrologueLines.h"

@@ -1,7 +1,7 @@
 #include "episodes/prologue/NewAssets1.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 namespace {
 struct NewAssets1Shared {

@@ -2,8 +2,8 @@
 // The prologue's sound player and template holder, on the "Assets" resource.
 // It keeps its object across scenes and carries the prologue's three results
 // to the menu. The results live in memory only.
-#include "engine/Assets.h"
-#include "engine/Component.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
 #include "engine/audio/AudioSource.h"
 
 class NewAssets1 : public engine::Component {

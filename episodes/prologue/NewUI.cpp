@@ -1,5 +1,5 @@
 #include "episodes/prologue/NewUI.h"
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 void NewUI::Describe(engine::ClassDef<NewUI>& d) {
   d.field("tpad", &NewUI::tpad)

@@ -1,8 +1,8 @@
 #pragma once
 // The prologue's widget holder: the director finds it by type and reads its
 // fields directly. It has no behaviour of its own.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/Widgets.h"
 

@@ -1,7 +1,7 @@
 #include "episodes/prologue/ResultPanel.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 
 void ResultPanel::Start() {
   na = world().findComponent<NewAssets1>();

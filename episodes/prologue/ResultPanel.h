@@ -2,8 +2,8 @@
 // The menu's prologue result panel: reveals the three results one by one
 // (potions collected, creature caught, escaped), a fourth mark, then the Go
 // button.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/prologue/NewAssets1.h"
 

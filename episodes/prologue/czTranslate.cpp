@@ -1,7 +1,7 @@
 #include "episodes/prologue/czTranslate.h"
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "episodes/Localised.h"
 #include "frontend/Labels.h"
 

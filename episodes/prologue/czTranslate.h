@@ -1,8 +1,8 @@
 #pragma once
 // The capture-ball tutorial panel's texts in the device language, and its
 // screen-wide blocker.
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
 class czTranslate : public engine::Component {

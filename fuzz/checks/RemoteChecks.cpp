@@ -14,8 +14,8 @@
 #include <optional>
 #include <thread>
 
-#include "engine/EventQueue.h"
-#include "engine/Log.h"
+#include "engine/core/EventQueue.h"
+#include "engine/core/Log.h"
 #include "engine/services/CurlHttpProbe.h"
 #include "engine/services/RemoteConfigAddress.h"
 #include "engine/services/RemoteConfigFile.h"

@@ -3,9 +3,9 @@
 // (a template spawns) without any other exception.
 #include <nlohmann/json.hpp>
 
-#include "engine/MemoryStore.h"
-#include "engine/SceneLoader.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
 #include "fuzz/checks/FuzzCheck.h"
 
 namespace fuzz {

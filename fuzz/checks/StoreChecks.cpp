@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/EntryCipher.h"
-#include "engine/FileStore.h"
-#include "engine/MemoryStore.h"
-#include "engine/Values.h"
-#include "engine/World.h"
+#include "engine/store/EntryCipher.h"
+#include "engine/store/FileStore.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Values.h"
+#include "engine/core/World.h"
 #include "fuzz/checks/FuzzCheck.h"
 
 namespace fuzz {
@@ -49,7 +49,7 @@ void setU32(std::string& s, size_t at, uint32_t v) {
 }
 
 // Rewrites the checksums the store's files carry, so that the fuzzer's
-// changes reach the readers behind them. Layouts as in engine/FileStore.cpp:
+// changes reach the readers behind them. Layouts as in engine/store/FileStore.cpp:
 // the snapshot ends with the checksum of all before it; the journal's
 // 24-byte header ends with its own, and each record is length, checksum of
 // the length, checksum of the payload, payload.

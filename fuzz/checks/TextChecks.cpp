@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/MemoryStore.h"
-#include "engine/Settings.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "fuzz/checks/FuzzCheck.h"
 

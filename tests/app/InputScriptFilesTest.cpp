@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 
 namespace {

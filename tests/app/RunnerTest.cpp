@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileStore.h"
+#include "engine/store/FileStore.h"
 #include "quorvet_paths.h"
 
 namespace fs = std::filesystem;

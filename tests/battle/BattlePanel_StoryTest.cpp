@@ -8,7 +8,7 @@
 #include "battle/BattlePanel_Story.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/support/TestWorld.h"

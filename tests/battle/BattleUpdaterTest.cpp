@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/BattleUpdater.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/Biomes.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "StoryBattleFixture.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 using namespace engine;
 using storybattle::StoryBattle;

@@ -5,7 +5,7 @@
 #include "battle/HealthBar.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;

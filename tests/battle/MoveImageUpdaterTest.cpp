@@ -5,7 +5,7 @@
 
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

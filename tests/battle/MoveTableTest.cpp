@@ -6,7 +6,7 @@
 
 #include "battle/DamageRule.h"
 #include "battle/Moves.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/QuorvetHolder.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 

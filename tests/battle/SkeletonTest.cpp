@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "battle/SwitchPanel.h"
 #include "creatures/EncryptedPrefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "world/Player_Story.h"
 
 using namespace engine;

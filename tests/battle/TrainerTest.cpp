@@ -7,7 +7,7 @@
 #include "battle/MoveList_Story.h"
 #include "battle/Trainer.h"
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"

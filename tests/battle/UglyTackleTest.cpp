@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/UglyTackle.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;

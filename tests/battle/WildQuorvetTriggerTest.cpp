@@ -8,7 +8,7 @@
 
 #include "battle/MoveList_Story.h"
 #include "battle/WildQuorvetTrigger.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/TestWorld.h"
 #include "world/Player_Story.h"

@@ -4,8 +4,8 @@
 #include "StoryBattleFixture.h"
 #include "battle/Types.h"
 #include "creatures/Types.h"
-#include "engine/Registry.h"
-#include "engine/Types.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Types.h"
 #include "world/Types.h"
 
 int main(int argc, char** argv) {

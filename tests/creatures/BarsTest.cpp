@@ -5,7 +5,7 @@
 #include "CreatureWorld.h"
 #include "creatures/Barscript.h"
 #include "creatures/Stat.h"
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 #include "engine/ui/Widgets.h"
 
 using namespace engine;

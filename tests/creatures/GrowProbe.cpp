@@ -1,6 +1,6 @@
 #include "CreatureWorld.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 namespace creaturetest {
 void GrowProbe::Describe(engine::ClassDef<GrowProbe>& d) {

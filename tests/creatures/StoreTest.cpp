@@ -8,9 +8,9 @@
 #include "CreatureWorld.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
-#include "engine/Crypto.h"
-#include "engine/EntryCipher.h"
-#include "engine/PlainStore.h"
+#include "engine/store/Crypto.h"
+#include "engine/store/EntryCipher.h"
+#include "engine/store/PlainStore.h"
 
 using namespace engine;
 

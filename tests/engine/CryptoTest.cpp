@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Crypto.h"
-#include "engine/EntryCipher.h"
+#include "engine/store/Crypto.h"
+#include "engine/store/EntryCipher.h"
 
 namespace {
 

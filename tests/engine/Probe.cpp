@@ -1,6 +1,6 @@
 #include "Probe.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 namespace enginetest {
 std::vector<std::string>& journal() {

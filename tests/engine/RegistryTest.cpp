@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace registrytest_a {
 class Twin : public engine::Component {

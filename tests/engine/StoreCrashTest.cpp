@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/FileStore.h"
+#include "engine/store/FileStore.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 #include <limits>
 #include <memory>
 
-#include "engine/FileStore.h"
-#include "engine/MemoryStore.h"
+#include "engine/store/FileStore.h"
+#include "engine/store/MemoryStore.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

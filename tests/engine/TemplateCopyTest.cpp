@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Probe.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 
 using namespace engine;

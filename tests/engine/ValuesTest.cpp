@@ -1,4 +1,4 @@
-#include "engine/Values.h"
+#include "engine/core/Values.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

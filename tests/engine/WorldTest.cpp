@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Probe.h"
-#include "engine/Describe.h"
-#include "engine/FileStore.h"
+#include "engine/core/Describe.h"
+#include "engine/store/FileStore.h"
 #include "engine/ui/Widgets.h"
 
 using namespace engine;

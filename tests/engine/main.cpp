@@ -3,8 +3,8 @@
 
 #include "Probe.h"
 
-#include "engine/Registry.h"
-#include "engine/Types.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Types.h"
 
 int main(int argc, char** argv) {
   engine::registerTypes();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PrologueStage.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "episodes/prologue/CzBall.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PrologueStage.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/input/Joystick.h"
 #include "engine/render/Camera.h"
 #include "episodes/prologue/NewAssets1.h"

@@ -11,9 +11,9 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
-#include "engine/Random.h"
-#include "engine/SceneLoader.h"
-#include "engine/World.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/One.h"

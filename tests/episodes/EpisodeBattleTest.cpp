@@ -9,7 +9,7 @@
 
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Widgets.h"

@@ -11,8 +11,8 @@
 
 #include "battle/DamageRule.h"
 #include "creatures/EncryptedPrefs.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
 #include "tests/support/TestWorld.h"

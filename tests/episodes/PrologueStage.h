@@ -16,10 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "creatures/Prefs.h"
-#include "engine/MemoryStore.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
 #include "engine/services/AdvertisingFirstNetwork.h"

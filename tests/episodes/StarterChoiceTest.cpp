@@ -5,7 +5,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/LookController.h"

@@ -6,7 +6,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "creatures/Prefs.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/ui/Widgets.h"

@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "creatures/Prefs.h"
-#include "engine/Describe.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/services/RemoteConfigScripted.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/LoadingScreen.h"
 

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "creatures/Prefs.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/services/AdvertisingFirstNetwork.h"

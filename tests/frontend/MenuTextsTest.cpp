@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/MenuLanguage.h"
 #include "frontend/PausePanelTranslate.h"

@@ -1,8 +1,8 @@
 // The walking figure's schedule and walk.
 #include <gtest/gtest.h>
 
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "frontend/ScreenOne.h"
 #include "tests/support/TestWorld.h"
 

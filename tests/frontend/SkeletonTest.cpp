@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/SkinPanel.h"
 #include "tests/support/TestWorld.h"

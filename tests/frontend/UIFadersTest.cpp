@@ -2,8 +2,8 @@
 // fade-in after the delay, on every showing.
 #include <gtest/gtest.h>
 
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/UIFaders.h"
 #include "tests/support/TestWorld.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 

@@ -1,6 +1,6 @@
 #include "MediaProbe.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 namespace mediatest {
 void MediaProbe::Describe(engine::ClassDef<MediaProbe>& d) {

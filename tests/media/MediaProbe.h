@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace mediatest {
 

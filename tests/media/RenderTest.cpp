@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Object.h"
-#include "engine/PlainStore.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/store/PlainStore.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NavMeshAgent.h"
 #include "engine/render/RenderModule.h"

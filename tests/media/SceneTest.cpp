@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MediaProbe.h"
-#include "engine/PlainStore.h"
+#include "engine/store/PlainStore.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include "ContactProbe.h"
 
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 
 namespace physicstest {
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PhysicsFixture.h"
-#include "engine/Describe.h"
+#include "engine/core/Describe.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"

@@ -5,9 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include "UiScene.h"
-#include "engine/MemoryStore.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
 #include "engine/platform/InputBridge.h"

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/MemoryStore.h"
-#include "engine/Object.h"
-#include "engine/SceneLoader.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
 #include "engine/input/Joystick.h"
 #include "engine/platform/Font.h"
 #include "engine/ui/Layout.h"

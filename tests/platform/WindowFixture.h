@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/MemoryStore.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/World.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/VirtualDisplay.h"

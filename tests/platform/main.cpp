@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DemoTicker.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "tests/support/AllTypes.h"
 
 // What the window system's own libraries keep for the life of the process

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "screens/CreaturePictures.h"
 #include "tests/support/TestWorld.h"

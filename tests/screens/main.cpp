@@ -3,7 +3,7 @@
 
 #include "battle/Types.h"
 #include "creatures/Types.h"
-#include "engine/Types.h"
+#include "engine/core/Types.h"
 #include "screens/Types.h"
 #include "world/Types.h"
 

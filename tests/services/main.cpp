@@ -1,7 +1,7 @@
 // The services tests: the component classes they load, then the tests.
 #include <gtest/gtest.h>
 
-#include "engine/Types.h"
+#include "engine/core/Types.h"
 
 int main(int argc, char** argv) {
   engine::registerTypes();

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "creatures/EncryptedPrefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/input/Monkey.h"
 #include "tests/support/SavedGame.h"
 

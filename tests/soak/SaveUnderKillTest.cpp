@@ -31,8 +31,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/FileStore.h"
-#include "engine/World.h"
+#include "engine/store/FileStore.h"
+#include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "quorvet_paths.h"
 #include "tests/support/SavedGame.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DemoTicker.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "tests/support/AllTypes.h"
 
 int main(int argc, char** argv) {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "creatures/Prefs.h"
-#include "engine/MemoryStore.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "frontend/MenuManager.h"
 #include "tests/support/TestWorld.h"

@@ -3,7 +3,7 @@
 // new folder's registerTypes() is added here and in app/main.cpp.
 #include "battle/Types.h"
 #include "creatures/Types.h"
-#include "engine/Types.h"
+#include "engine/core/Types.h"
 #include "episodes/Types.h"
 #include "frontend/Types.h"
 #include "screens/Types.h"

@@ -11,11 +11,11 @@
 #include <unordered_set>
 #include <unistd.h>
 
-#include "engine/EntryCipher.h"
-#include "engine/FileStore.h"
-#include "engine/PlainStore.h"
-#include "engine/Settings.h"
-#include "engine/Values.h"
+#include "engine/store/EntryCipher.h"
+#include "engine/store/FileStore.h"
+#include "engine/store/PlainStore.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Values.h"
 
 namespace testsupport {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/Clock.h"
-#include "engine/MemoryStore.h"
-#include "engine/Random.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Clock.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace testsupport {

@@ -1,7 +1,7 @@
 // The ball display: material and light colour by exact ball name.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "world/BallController.h"
 
 namespace {

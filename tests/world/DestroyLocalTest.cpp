@@ -1,7 +1,7 @@
 // Removing its own object after a delay.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/DestroyLocal.h"
 

@@ -1,7 +1,7 @@
 // A collision turns the parent by 180 degrees times the step's duration.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/TestWorld.h"

@@ -1,7 +1,7 @@
 // The one-time explosion push from its own position.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/TestWorld.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
 #include "world/FPS.h"

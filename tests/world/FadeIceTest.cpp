@@ -1,7 +1,7 @@
 // Fading the renderer's own material copy to transparent.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/TestWorld.h"
 #include "world/FadeIce.h"

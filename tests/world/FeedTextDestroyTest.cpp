@@ -1,7 +1,7 @@
 // Waiting out seconds minus one, and nothing else.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/FeedTextDestroy.h"
 

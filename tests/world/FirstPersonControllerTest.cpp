@@ -2,7 +2,7 @@
 // walk and idle flags, freezing, running, jumping from the ground.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"

@@ -1,7 +1,7 @@
 // Steady movement along one of the object's own axes.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/Fwd.h"
 

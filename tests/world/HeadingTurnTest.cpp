@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/Describe.h"
-#include "engine/World.h"
+#include "engine/core/Describe.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/HeadingTurn.h"
 

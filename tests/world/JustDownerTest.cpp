@@ -1,7 +1,7 @@
 // Playing "Downer" and hiding the experience bar for three seconds.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "tests/support/TestWorld.h"
 #include "world/JustDowner.h"

@@ -1,7 +1,7 @@
 // Looking straight at a near player, only after the first second.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/LookPlayer.h"
 

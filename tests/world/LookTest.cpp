@@ -2,7 +2,7 @@
 // roll clamp.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "world/Look.h"
 #include "world/LookZade.h"
 

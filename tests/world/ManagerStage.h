@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"

@@ -23,7 +23,7 @@
 #include "creatures/Prefs.h"
 #include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Joystick.h"

@@ -1,7 +1,7 @@
 // Spinning about one of the object's own axes, and the fixed spinner.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/Rot.h"
 #include "world/RotateAxis.h"

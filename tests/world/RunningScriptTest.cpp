@@ -2,7 +2,7 @@
 // `seconds` to its side, or none.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/RunningScript.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"

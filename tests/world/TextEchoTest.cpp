@@ -2,7 +2,7 @@
 // after it was hidden, even when it reads as before.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "world/TextEcho.h"
 

@@ -9,7 +9,7 @@
 #include "ManagerStage.h"
 #include "battle/Trainer.h"
 #include "creatures/Prefs.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/Rigidbody.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/TurnAround.h"
 

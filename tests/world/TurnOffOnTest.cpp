@@ -1,7 +1,7 @@
 // Swapping one object for another after a delay.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/TurnOffOn.h"
 

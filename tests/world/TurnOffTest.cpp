@@ -1,7 +1,7 @@
 // Hiding itself a while after every enabling.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/TurnOff.h"
 

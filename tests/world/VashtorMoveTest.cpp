@@ -2,7 +2,7 @@
 // steady swim along its own forward axis.
 #include <gtest/gtest.h>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 #include "world/VashtorMove.h"
 

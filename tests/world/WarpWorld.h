@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"

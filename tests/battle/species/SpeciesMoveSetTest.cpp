@@ -9,7 +9,7 @@
 #include "battle/species/SpeciesMoveSet.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Prefs.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "world/Player_Story.h"
 
 using namespace engine;

@@ -1,0 +1,312 @@
+#pragma once
+// The world owns everything: objects and their components, the clock, the
+// scheduler, scenes and templates, the services. Each test makes a fresh one.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EventQueue.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/store/PlainStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Settings.h"
+
+namespace engine {
+
+class HttpProbe;
+class RemoteConfig;
+class AdvertisingFirstNetwork;
+class AdvertisingSecondNetwork;
+class World;
+struct StagedScene;
+
+// Engine facilities that take part in the frame (physics, animation, audio,
+// input, ...). Registered at start by engine::registerTypes(); every world
+// makes one of each, in ascending order.
+class WorldModule {
+ public:
+  virtual ~WorldModule() = default;
+  // Step 3, before queued UI events and outside callbacks.
+  virtual void onInput(World&) {}
+  // Step 4, once per physics step after the components' FixedUpdate.
+  virtual void onPhysicsStep(World&) {}
+  // Step 7, after the UI cross-fades, with the frame's scaled duration.
+  virtual void onLateFrame(World&, float scaledDt) {}
+  // Before a scene switch removes the objects that are not kept.
+  virtual void onSceneUnload(World&) {}
+  // An object is about to be removed (its components still readable).
+  virtual void onObjectRemoved(Object&) {}
+};
+
+using ModuleFactory = std::function<std::unique_ptr<WorldModule>(World&)>;
+// Registering the same module type again does nothing.
+void registerModule(int order, std::type_index type, ModuleFactory factory);
+template <class M>
+void registerModule(int order) {
+  registerModule(order, std::type_index(typeid(M)), [](World& w) { return std::make_unique<M>(w); });
+}
+
+// Progress of a background scene or template load.
+struct AsyncLoad {
+  std::string name;
+  float progress = 0.0f;
+  bool done = false;
+  bool failed = false;
+  bool isScene = true;
+  const Template* result = nullptr;  // templates: readable from the frame after progress reaches 1
+  int64_t startedFrame = 0;
+  int64_t readyFrame = -1;
+};
+
+// The content folder of this checkout.
+std::string defaultContentDir();
+
+struct WorldOptions {
+  Settings settings;
+  // Where scenes, templates and assets.json live.
+  std::string contentDir = defaultContentDir();
+  // The plain store; a memory store when empty and the data folder setting is "".
+  std::unique_ptr<PlainStore> store{};
+  std::unique_ptr<Random> random{};
+};
+
+class World {
+ public:
+  World();
+  explicit World(WorldOptions options);
+  // The world most recently constructed (or run) on this thread, for the
+  // game's class-wide operations such as the stores.
+  static World* current();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Services.
+  Log& log() { return log_; }
+  const Settings& settings() const { return settings_; }
+  Random& random() { return *random_; }
+  void setRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
+  AssetLibrary& assets() { return assets_; }
+  Application& app() { return app_; }
+  EventQueue& events() { return events_; }
+  Scheduler& scheduler() { return scheduler_; }
+  PlainStore& prefs() { return *store_; }
+  // The network probe, remote configuration and advertising networks chosen by
+  // the settings ("probe", "remoteConfig", "ads*"); tests may replace them.
+  HttpProbe& httpProbe() { return *probe_; }
+  void setHttpProbe(std::unique_ptr<HttpProbe> p);
+  // The address the boot probes: the "probe" setting, or a local stand-in.
+  std::string probeAddress() const;
+  RemoteConfig& remoteConfig() { return *remote_; }
+  void setRemoteConfig(std::unique_ptr<RemoteConfig> r);
+  AdvertisingFirstNetwork& adsFirst() { return *adsFirst_; }
+  AdvertisingSecondNetwork& adsSecond() { return *adsSecond_; }
+  template <class M>
+  M& module() {
+    for (auto& m : modules_)
+      if (auto* p = dynamic_cast<M*>(m.get())) return *p;
+    throw std::logic_error("module not registered");
+  }
+  // Per-world state for what game classes keep class-wide; reset with the world.
+  template <class S>
+  S& classState() {
+    auto& slot = classStates_[std::type_index(typeid(S))];
+    if (!slot) slot = std::make_shared<S>();
+    return *static_cast<S*>(slot.get());
+  }
+
+  // Clock.
+  const Clock& clock() const { return clock_; }
+  int64_t frameCount() const { return clock_.frame; }
+  // The frame's scaled duration, or 0.02 inside a physics step.
+  float frameTime() const;
+  float deltaTime() const { return frameTime(); }
+  float unscaledDeltaTime() const { return static_cast<float>(ticksToSeconds(clock_.realFrameTicks)); }
+  float time() const { return static_cast<float>(ticksToSeconds(clock_.time)); }
+  float realTime() const { return static_cast<float>(ticksToSeconds(clock_.realTime)); }
+  float timeScale() const { return timeScale_; }
+  // Effective from the next frame.
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  // Wall clock in ms since 1970 UTC; injectable.
+  int64_t wallClockMs() const;
+  void setWallClock(std::function<int64_t()> clock) { wallClock_ = std::move(clock); }
+
+  // Runs one frame of the given real duration (default: 1 / target frame rate).
+  void frame();
+  void frame(int64_t realTicks);
+  // Runs frames until `seconds` of real time have passed.
+  void runFor(double seconds);
+  void runFrames(int n);
+
+  // Objects. A new object is a root of the active scene unless given a parent.
+  Object* createObject(const std::string& name, Object* parent = nullptr, bool shown = true);
+  // Removed at the end of the frame (or after `delay` scaled seconds).
+  void destroy(Object* object, float delay = 0.0f);
+  void destroy(const Ref<Object>& object, float delay = 0.0f) { destroy(object.get(), delay); }
+  void keep(Object* object);
+  std::vector<Object*> objects() const;  // world order, all of them
+
+  // Finds: only objects shown in the hierarchy and not being destroyed, in world order.
+  Object* find(const std::string& name) const;
+  Object* findWithTag(const std::string& tag) const;
+  std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  Component* findComponent(const ClassInfo& cls) const;
+  std::vector<Component*> findComponents(const ClassInfo& cls) const;
+  template <class T>
+  T* findComponent() const {
+    return static_cast<T*>(findComponent(T::StaticClass()));
+  }
+  template <class T>
+  std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    for (auto* c : findComponents(T::StaticClass())) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+
+  // Messages: reaches every component of the object whose class registers the
+  // name, in attach order, synchronously. Returns how many received it.
+  int send(Object* target, const std::string& name, const Arg& arg = {});
+  int send(const Ref<Object>& target, const std::string& name, const Arg& arg = {}) {
+    return send(target.get(), name, arg);
+  }
+  // Calls the method on one component; false (logged) when not registered or mismatched.
+  bool invoke(Component& target, const std::string& name, const Arg& arg = {});
+
+  // Templates and scenes.
+  const Template* getTemplate(const std::string& path);
+  // Why the last getTemplate of `path` failed; "" when it did not (or the path is unknown).
+  std::string templateError(const std::string& path) const;
+  std::shared_ptr<AsyncLoad> prepareTemplate(const std::string& path);
+  Object* spawn(const Template* templ, std::optional<Vec3> position = std::nullopt,
+                std::optional<Quat> rotation = std::nullopt, Object* parent = nullptr);
+  // Scenes registered by tests take the place of files of the same name.
+  void registerScene(const std::string& name, nlohmann::json scene);
+  void registerTemplate(const std::string& path, nlohmann::json root);
+  // Loads a scene now (the boot scene, tests). Throws SceneError when faulty.
+  void loadScene(const std::string& name);
+  // Switches in step 9 of this frame; the first request of a frame wins.
+  // A faulty scene is logged and nothing changes.
+  void switchScene(const std::string& name);
+  std::shared_ptr<AsyncLoad> prepareScene(const std::string& name);
+  const std::string& activeSceneName() const { return sceneName_; }
+
+  // Fog of the active scene.
+  struct Fog {
+    bool enabled = false;
+    Color color{0.5f, 0.5f, 0.5f, 1};
+    float density = 0.01f;
+  };
+  Fog& fog() { return fog_; }
+
+  // UI and outside events, delivered in step 3 of the next frame.
+  void post(std::function<void()> event) { events_.post(std::move(event)); }
+
+  // Calls fn as an entry point: any exception is logged with class and
+  // handler, and ends only that handler.
+  template <class Fn>
+  bool guard(const Component* c, const char* handler, Fn&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (const std::exception& e) {
+      reportFailure(c, handler, e);
+    } catch (...) {
+      reportFailure(c, handler, "unknown exception");
+    }
+    return false;
+  }
+  // Logs a failed handler; an unset reference with the field it was read through.
+  void reportFailure(const Component* c, const std::string& handler, const std::exception& e);
+  void reportFailure(const Component* c, const std::string& handler, const std::string& what);
+
+  // Internal, for Object/Component/SceneLoader/Scheduler.
+  void onShownChanged(Object& o, bool wasShownInHierarchy);
+  void activate(const std::vector<Object*>& roots);
+  void onComponentAdded(Component& c);
+  void onEnabledChanged(Component& c);
+  void adopt(std::vector<std::unique_ptr<Object>> staged);
+  const nlohmann::json* registeredScene(const std::string& name) const;
+  const nlohmann::json* registeredTemplate(const std::string& path) const;
+  const std::string& contentDir() const { return contentDir_; }
+  bool inPhysicsStep() const { return clock_.inPhysicsStep; }
+
+ private:
+  void runCreation(Component& c);
+  void runEnable(Component& c);
+  void runDisable(Component& c);
+  void collect(Object& o, std::vector<Object*>& out);
+  void stepStarts();
+  void stepPhysics();
+  void stepUpdates();
+  void stepDestruction();
+  void stepSceneSwitch();
+  void removeObjects(const std::function<bool(Object&)>& pred);
+  void endHostedWhere(const std::function<bool(const Object&)>& pred);
+  void unloadScene();
+  void commitScene(const std::string& name, std::vector<std::unique_ptr<Object>> staged, const Fog& fog);
+
+  Settings settings_;
+  std::string contentDir_;
+  Log log_;
+  std::unique_ptr<Random> random_;
+  AssetLibrary assets_;
+  Application app_;
+  EventQueue events_;
+  std::unique_ptr<PlainStore> store_;
+  std::unique_ptr<HttpProbe> probe_;
+  std::vector<std::unique_ptr<HttpProbe>> retiredProbes_;
+  std::unique_ptr<RemoteConfig> remote_;
+  std::unique_ptr<AdvertisingFirstNetwork> adsFirst_;
+  std::unique_ptr<AdvertisingSecondNetwork> adsSecond_;
+  Clock clock_;
+  float timeScale_ = 1.0f;
+  std::function<int64_t()> wallClock_;
+  Scheduler scheduler_;
+
+  std::vector<std::unique_ptr<Object>> objects_;  // world order
+  uint64_t nextEntry_ = 1;
+  uint64_t nextCreation_ = 1;
+  std::vector<Component*> live_;          // created components, creation order
+  std::vector<Component*> pendingStart_;  // created, not yet started
+  bool liveDirty_ = false;
+  struct PendingDestroy {
+    Ref<Object> object;
+    int64_t afterFrame;
+    int64_t dueTime;
+  };
+  std::vector<PendingDestroy> pendingDestroy_;
+
+  std::string sceneName_;
+  Fog fog_;
+  std::shared_ptr<StagedScene> pendingScene_;
+  std::string pendingSceneName_;
+  World* previousWorld_ = nullptr;
+  std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
+  std::map<std::string, nlohmann::json> sceneOverrides_;
+  std::map<std::string, nlohmann::json> templateOverrides_;
+  std::map<std::string, std::unique_ptr<Template>> templates_;
+  std::map<std::string, std::string> templateErrors_;
+
+  std::vector<std::unique_ptr<WorldModule>> modules_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
+};
+
+// Fault in a scene or template file: names the file, object path, component and field.
+class SceneError : public std::runtime_error {
+ public:
+  explicit SceneError(const std::string& what) : std::runtime_error(what) {}
+};
+
+}  // namespace engine
