@@ -29,7 +29,12 @@ engine::Seq TutorialPlayer::StartLooking() {
   }
   co_await engine::wait(0);
   co_await engine::wait(0);
-  if (auto* look = getComponent<engine::LookController>()) look->setEnabled(false);
+  // Held only for the choice: without this the player could not look round for the rest of the prologue.
+  if (chosen_) co_return;
+  if (auto* look = getComponent<engine::LookController>()) {
+    look->setEnabled(false);
+    lookStopped_ = true;
+  }
 }
 
 engine::Seq TutorialPlayer::ChooseQVT() {
@@ -42,6 +47,10 @@ void TutorialPlayer::Choose(std::string s) {
   Prefs::SetString("Slot1", s);
   if (engine::Object* model = world().find(s)) world().destroy(model);
   choosingQVT = false;
+  chosen_ = true;
+  if (lookStopped_)
+    if (auto* look = getComponent<engine::LookController>()) look->setEnabled(true);
+  lookStopped_ = false;
 }
 
 void TutorialPlayer::Describe(engine::ClassDef<TutorialPlayer>& d) {

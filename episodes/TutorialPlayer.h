@@ -23,12 +23,19 @@ class TutorialPlayer : public engine::Component {
 
   void Start() override;
   // Casts the look ray each frame until it meets an object tagged "Quorvet",
-  // then switches the touch look off two frames later.
+  // then switches the touch look off two frames later, until the choice.
   engine::Seq StartLooking();
   // Waits for a choice, then sends "Continue4" to the director.
   engine::Seq ChooseQVT();
-  // Stores `s` as the episodes' starter and removes the chosen model.
+  // Stores `s` as the episodes' starter, removes the chosen model and gives
+  // back the touch look that the look ray stopped.
   void Choose(std::string s);
 
   static void Describe(engine::ClassDef<TutorialPlayer>& d);
+
+ private:
+  // The look ray switched the touch look off; the choice switches it on again.
+  bool lookStopped_ = false;
+  // A starter was chosen: a look ray that meets a creature later leaves the look on.
+  bool chosen_ = false;
 };

@@ -26,6 +26,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorDefinition.h"
 #include "engine/ui/Widgets.h"
+#include "frontend/MenuManager.h"
 #include "screens/ComputerHolder.h"
 #include "tests/support/TestWorld.h"
 #include "world/Audio_Story.h"
@@ -110,6 +111,11 @@ std::vector<PlayedStates> playedStates(engine::World& world) {
       add(c->QuorvetPanel.get(), at + " (CanvasHolder.QuorvetPanel)", {"PPOpen", "PPClose"});
       add(c->RepelStatus ? c->RepelStatus->getComponent<engine::Animator>() : nullptr,
           at + " (CanvasHolder.RepelStatus)", {"RepelOut"});
+    }
+    if (auto* c = o->getComponent<MenuManager>()) {
+      add(c->MenuCanvas ? c->MenuCanvas->getComponent<engine::Animator>() : nullptr, at + " (MenuManager.MenuCanvas)",
+          {"RegScreenBegin"});
+      add(c->InternetAnim.get(), at + " (MenuManager.InternetAnim)", {"InternetAnim"});
     }
     if (auto* c = o->getComponent<SwitchPanel>()) add(c->a.get(), at + " (SwitchPanel.a)", {"SwitchPanelUp"});
     if (auto* c = o->getComponent<ComputerHolder>())

@@ -15,6 +15,8 @@
 #include "episodes/Tut.h"
 #include "episodes/TutorialPlayer.h"
 #include "tests/episodes/EpisodeWorld.h"
+#include "tests/episodes/PrologueStage.h"
+#include "world/FirstPersonController.h"
 
 using namespace engine;
 using episodetest::runUntil;
@@ -216,6 +218,59 @@ TEST_F(ChooseStep, LookRayStopsTheTouchLookTwoFramesAfterItMeetsACreature) {
   EXPECT_TRUE(look->enabled());
   world.frame();
   EXPECT_FALSE(look->enabled());
+}
+
+// The touch look is held for the choice only: choosing gives it back, and a
+// look ray that meets a creature after the choice leaves it on.
+TEST_F(ChooseStep, TheChoiceGivesTheTouchLookBack) {
+  model->setPosition(Vec3(0, 0, 6));
+  tp->start(tp->StartLooking());
+  world.runFrames(3);
+  ASSERT_FALSE(look->enabled());
+  tp->Choose("Dreltal");
+  EXPECT_TRUE(look->enabled());
+
+  Object* other = world.createObject("Sirroden");
+  other->setTag("Quorvet");
+  other->setPosition(Vec3(0, 0, 5));
+  other->addComponent<BoxCollider>();
+  tp->start(tp->StartLooking());
+  world.runFrames(4);
+  EXPECT_FALSE(tp->lookTime);
+  EXPECT_TRUE(look->enabled());
+}
+
+// In the prologue scene: the pen's first volume starts the look ray, the
+// second opens the choice; the chosen starter is stored and the look comes
+// back. The shore volume lowers the jump while the player stands in it.
+TEST(PrologueScene, ThePenHoldsTheLookForTheChoiceAndTheShoreLowersTheJump) {
+  prologuetest::PrologueStage stage;
+  stage.throughOpening();
+  TutorialPlayer& tp = stage.on<TutorialPlayer>("Player");
+  LookController& look = stage.on<LookController>("Player");
+  stage.enter("Environment/StarterPen/LookTrig");
+  EXPECT_TRUE(tp.lookTime);
+  EXPECT_TRUE(look.enabled());
+  Object& camera = stage.at("Player/Camera");
+  camera.lookAt(stage.at("Environment/StarterPen/Dreltal").position());
+  stage.frames(3);
+  EXPECT_FALSE(tp.lookTime);
+  EXPECT_FALSE(look.enabled());
+
+  stage.enter("Environment/StarterPen/StarterTrig");
+  EXPECT_TRUE(tp.choosingQVT);
+  stage.click("Canvas/ChoicePanel/DreltalButton");
+  EXPECT_EQ(Prefs::GetString("Slot1"), "Dreltal");
+  EXPECT_TRUE(look.enabled());
+  stage.frames(2);
+  EXPECT_EQ(stage.director->girlTalkIndex, 1);  // the hand-over began
+
+  FirstPersonController& fp = *stage.director->fp;
+  EXPECT_FLOAT_EQ(fp.jumpHeight, 5.0f);
+  stage.enter("ShoreTrig");
+  EXPECT_FLOAT_EQ(fp.jumpHeight, 3.5f);
+  stage.leave();
+  EXPECT_FLOAT_EQ(fp.jumpHeight, 5.0f);
 }
 
 }  // namespace

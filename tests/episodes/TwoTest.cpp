@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Joystick.h"
+#include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/Two.h"
 #include "tests/episodes/EpisodeWorld.h"
@@ -179,6 +180,20 @@ TEST_F(EpisodeTwo, SpaceDoublesEveryWait) {
   runUntil(world, [&] { return line() == "Prof : My nephew told me about your first battle, it was great!"; }, 10);
   // 4 scaled seconds at double speed: 2 s of frames.
   EXPECT_NEAR(static_cast<double>(world.frameCount() - begun), 120, 1);
+}
+
+// The corner buttons: the advertisement button asks for nothing and stays;
+// the menu button leaves at once, storing nothing.
+TEST_F(EpisodeTwo, CornerButtonsAdAndMenu) {
+  load("Dreltal");
+  Prefs::SetString("gdpr", "1");
+  click("AdButton");
+  world.runFor(1);
+  EXPECT_EQ(world.adsFirst().calls().count("requestInterstitial"), 0);
+  EXPECT_EQ(world.activeSceneName(), "2");
+  click("MenuButton");
+  EXPECT_EQ(world.activeSceneName(), "Menu");
+  EXPECT_EQ(Prefs::GetInt("SecondEpisode"), 0);
 }
 
 }  // namespace

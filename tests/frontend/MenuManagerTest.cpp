@@ -322,3 +322,114 @@ TEST_F(Menu, BlendRatesThatCannotArrive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The intro show of the scene: the figure walks its schedule from where the
+// scene puts it, and the second screen's offers fade in when it opens.
+TEST_F(Menu, IntroShowWalksTheFigureAndFadesTheSecondScreenIn) {
+  Object& guy = at("Walker/Guy");
+  const Vec3 start = guy.position();
+  EXPECT_FALSE(guy.shown());
+  seconds(4.9);
+  EXPECT_FALSE(guy.shown());
+  seconds(0.2);  // 5.1 s: out at its start, walking along its own forward axis
+  ASSERT_TRUE(guy.shown());
+  seconds(2);
+  EXPECT_NEAR(guy.position().x - start.x, 5 * 2.1, 0.3);
+  EXPECT_NEAR(guy.position().y, start.y, 1e-3);
+  EXPECT_NEAR(guy.position().z, start.z, 1e-3);
+
+  Image& offer = *at("Canvas/Two/DailyRewardButton").getComponent<Image>();
+  Text& offerLabel = *at("Canvas/Two/DailyRewardButton/Label").getComponent<Text>();
+  seconds(17.2 - 7.1);  // the show opens the second screen at 17 s
+  ASSERT_TRUE(menu->two->shown());
+  EXPECT_FLOAT_EQ(offer.fadeAlpha(), 0.0f);
+  EXPECT_FLOAT_EQ(offerLabel.fadeAlpha(), 0.0f);
+  seconds(1.3);  // fading in from 18 s over 1 s
+  EXPECT_GT(offer.fadeAlpha(), 0.2f);
+  EXPECT_LT(offer.fadeAlpha(), 0.8f);
+  seconds(1);
+  EXPECT_FLOAT_EQ(offer.fadeAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(offerLabel.fadeAlpha(), 1.0f);
+
+  seconds(25.1 - 19.5);
+  EXPECT_FALSE(guy.shown());
+  seconds(20);  // 45.1 s: out again from the start
+  ASSERT_TRUE(guy.shown());
+  EXPECT_NEAR(guy.position().x - start.x, 0.5, 0.3);
+  seconds(10);
+  EXPECT_FALSE(guy.shown());
+  EXPECT_EQ(world.log().count(LogLevel::Warning), 0);
+  EXPECT_EQ(world.log().count(LogLevel::Error), 0);
+}
+
+// The multiplayer screen: opened from the top row, offering modes the game
+// lacks (the menu stays) and an advertisement, and the way back home.
+TEST_F(Menu, MultiplayerScreenOpensAndLeadsBack) {
+  seconds(1.5);
+  Object& screen = at("Canvas/MultiplayerScreen");
+  click("Canvas/RegularScreen/MultiplayerButton");
+  EXPECT_FALSE(menu->RegularScreen->shown());
+  EXPECT_TRUE(screen.shown());
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(canvasAnimator().playCount("InternetAnim"), 0);  // online
+
+  const std::string panel = "Canvas/MultiplayerScreen/Panel/";
+  click(panel + "PeaceButton");
+  click(panel + "ChooseMapButton");
+  EXPECT_FALSE(menu->LoadingScreen->shown());
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "\"World1\" is not part of the game"), 1);
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "\"Map Generator\" is not part of the game"), 1);
+  Prefs::SetString("gdpr", "1");
+  const int requests = world.adsFirst().calls().count("requestInterstitial");
+  click(panel + "FreeBirdButton");
+  EXPECT_EQ(world.adsFirst().calls().count("requestInterstitial"), requests + 1);
+
+  menu->cursor->object().setAnchoredPosition(Vec2(300, 12));
+  menu->blk->crossFadeAlpha(1, 0);
+  click(panel + "BackButton");
+  EXPECT_FALSE(screen.shown());
+  EXPECT_TRUE(menu->RegularScreen->shown());
+  EXPECT_TRUE(nearlyEqual(menu->cursor->object().anchoredPosition(), Vec2(0, 0)));
+  seconds(1.1);
+  EXPECT_FLOAT_EQ(menu->blk->fadeAlpha(), 0.0f);
+
+  // Offline, the same button plays the notice on the canvas.
+  menu->noInternet = true;
+  click("Canvas/RegularScreen/MultiplayerButton");
+  EXPECT_EQ(canvasAnimator().playCount("InternetAnim"), 1);
+  seconds(0.1);
+  EXPECT_TRUE(at("Canvas/InternetNotice").shown());
+  seconds(3);
+  EXPECT_FALSE(at("Canvas/InternetNotice").shown());
+}
+
+// The rest of the top row and the lock panel's close button.
+TEST_F(Menu, TopRowAndLockPanelButtons) {
+  seconds(0.1);
+  click("Canvas/RegularScreen/AchievementsButton");
+  EXPECT_EQ(clicks(), 1);
+
+  Image& bg = *menu->BackGroundSpinner;
+  click("Canvas/RegularScreen/DiamondsButton");
+  seconds(30);
+  EXPECT_TRUE(bg.color == Color::blue());
+  click("Canvas/RegularScreen/GoldButton");
+  seconds(30);
+  EXPECT_TRUE(bg.color == Color::yellow());
+
+  click("Canvas/RegularScreen/Episode3Button");
+  ASSERT_TRUE(menu->ThirdEpPanel->shown());
+  Text& message = *menu->ThirdEpPanel->child("Message")->getComponent<Text>();
+  EXPECT_EQ(message.text, "Complete the second episode first!");
+  seconds(0.1);
+  EXPECT_FLOAT_EQ(message.fadeAlpha(), 0.0f);  // the panel fades in
+  seconds(1.5);
+  EXPECT_FLOAT_EQ(message.fadeAlpha(), 1.0f);
+  click("Canvas/ThirdEpPanel/Close");
+  EXPECT_FALSE(menu->ThirdEpPanel->shown());
+  EXPECT_EQ(world.activeSceneName(), "Menu");
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// Lines the scene manager speaks for the chapters' bystanders, reached
-// through their trigger volumes: shown on entry, emptied on leaving.
+// Lines of the chapters' bystanders, reached through their trigger volumes
+// (the scene manager's or their own): shown on entry, emptied on leaving.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +22,8 @@ TEST_F(ChapterLines, BystandersOfTheFourthChapter) {
   const struct {
     const char* who;
     const char* line;
-  } rows[] = {{"Route9/ColdHiker", "Dude : Brr... Im so cold!"}, {"Olopton/Snacker", "Dude : Nom Nom"}};
+  } rows[] = {{"Route9/ColdHiker", "Dude : Brr... Im so cold!"}, {"Olopton/Snacker", "Dude : Nom Nom"},
+              {"GhostCity/Wizard", "Wizard : The spirits of this city sleep lightly. Tread softly."}};
   for (const auto& r : rows) {
     const engine::Vec3 at = s.object(r.who)->position();
     s.teleport(at);
