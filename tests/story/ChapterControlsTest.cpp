@@ -13,6 +13,8 @@
 #include "creatures/Slots.h"
 #include "engine/input/LookController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "world/BallController.h"
 #include "world/UIHolder.h"
 
 namespace {
@@ -133,6 +135,27 @@ TEST_F(ChapterControls, TheMartTerminalOpensTheStorageBoxWhichItsCloseButtonShut
   s.teleport(s.object("Mart/MartSpot")->position());
   s.runFor(1.5);
   EXPECT_FALSE(ui.computerScreen->shown());
+  EXPECT_TRUE(storytest::problems(s.world()).empty()) << log();
+}
+
+// Buying one of the three better balls puts it on the centre's ball display.
+TEST_F(ChapterControls, TheMartsBallButtonsSetTheCentresBallDisplay) {
+  open("Outside4");
+  BallController& display = *s.hub()->M->CenterGO->child("BallDisplay")->getComponent<BallController>();
+  UIHolder& ui = *s.world().findComponent<UIHolder>();
+  s.teleport(s.object("Olopton/MartReturn")->position());
+  ASSERT_TRUE(s.enter(s.object("Olopton/MartDoor")->position())) << log();
+  s.teleport(s.object("Mart/Counter")->position());
+  ASSERT_TRUE(s.runUntil([&] { return ui.marketScreen->shown(); }, 5)) << log();
+  const struct {
+    const char* button;
+    engine::Material* material;
+  } rows[] = {{"SuperCapsora", display.SuperBall}, {"ExtremeCapsora", display.ExtremeBall},
+              {"GreatCapsora", display.GreatBall}};
+  for (const auto& r : rows) {
+    ASSERT_TRUE(s.click(std::string("Canvas/MarketScreen/One/") + r.button)) << log();
+    EXPECT_EQ(display.m->sharedMaterial(), r.material) << r.button;
+  }
   EXPECT_TRUE(storytest::problems(s.world()).empty()) << log();
 }
 
