@@ -91,7 +91,11 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
-  static std::string kind() { return std::string("list of ") + FieldTraits<T>::kind(); }
+  static std::string kind() {
+    std::string k = "list of ";
+    k.append(FieldTraits<T>::kind());
+    return k;
+  }
   static void read(std::vector<T>& out, const nlohmann::json& v, LoadContext& ctx) {
     std::vector<T> items;
     detail::readList(

@@ -5,6 +5,8 @@
 // fresh world with those helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +26,11 @@ namespace testsupport {
 inline constexpr int64_t kFrame50 = engine::kTicksPerSecond / 50;
 inline constexpr int64_t kFrame60 = engine::kTicksPerSecond / 60;
 static_assert(kFrame50 == engine::kPhysicsStepTicks);
+
+// The angle in degrees between two orientations.
+inline float angleBetween(const engine::Quat& a, const engine::Quat& b) {
+  return glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(a, b)))));
+}
 
 // Runs `n` frames of `ticks` each.
 inline void frames(engine::World& world, int n, int64_t ticks = kFrame50) {

@@ -24,11 +24,7 @@ ENGINE_CLASS(TurnHost)
 namespace {
 
 using testsupport::kFrame60;
-
-float angleBetween(const engine::Quat& a, const engine::Quat& b) {
-  float d = std::fabs(glm::dot(a, b));
-  return glm::degrees(2.0f * std::acos(std::min(1.0f, d)));
-}
+using testsupport::angleBetween;
 
 TEST(HeadingTurn, GoalsAndAwayHeadings) {
   const float present = 30;

@@ -8,9 +8,7 @@
 
 namespace {
 
-float angleBetween(const engine::Quat& a, const engine::Quat& b) {
-  return glm::degrees(2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(a, b)))));
-}
+using testsupport::angleBetween;
 
 TEST(RotateAxis, SpinsAboutTheChosenOwnAxis) {
   using A = RotateAxis::Axix;
