@@ -11,6 +11,7 @@
 #include "Probe.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -24,11 +25,13 @@ using enginetest::journal;
 namespace {
 
 // What the marks see besides their own steps: a fade's step shows as a
-// changed fade alpha, a destruction as an unset handle, each noted at the
-// first mark after it.
+// changed fade alpha, an audio step as a moved playback clock, a destruction
+// as an unset handle, each noted at the first mark after it.
 struct Watched {
   Ref<Image> faded;
   float alpha = 0;
+  Ref<AudioSource> sound;
+  float soundTime = 0;
   Ref<Object> doomed;
   bool gone = false;
 };
@@ -39,6 +42,10 @@ void mark(const std::string& what) {
     if (watched->faded.isSet() && watched->faded->fadeAlpha() != watched->alpha) {
       watched->alpha = watched->faded->fadeAlpha();
       journal().push_back("fade step");
+    }
+    if (watched->sound.isSet() && watched->sound->time() != watched->soundTime) {
+      watched->soundTime = watched->sound->time();
+      journal().push_back("audio step");
     }
     if (!watched->gone && !watched->doomed.isSet()) {
       watched->gone = true;
@@ -90,16 +97,17 @@ TEST(FrameOrder, EveryStepFromStartsToTheStoreFlushRunsInItsPlace) {
   WorldOptions o;
   o.store = std::make_unique<MarkingStore>();
   World world(std::move(o));
-  world.registerScene("Next", {{"objects", nlohmann::json::array({{{"name", "next"},
-                                                                     {"components", nlohmann::json::array({{
-                                                                                        {"class", "StepMarks"},
-                                                                                        {"fields", {{"created", "scene switch"}}},
-                                                                                    }})}}})}});
+  const nlohmann::json marksOnCreation = {{"class", "StepMarks"}, {"fields", {{"created", "scene switch"}}}};
+  world.registerScene("Next", {{"objects", {{{"name", "next"}, {"components", {marksOnCreation}}}}}});
   world.module<AnimationModule>().registerDefinition(
       "Marks", {{"states", {{"Go", {{"length", 1.0}, {"actions", {{{"time", 0.0}, {"call", "Act"}}}}}}}}});
   Object* doomed = world.createObject("doomed");
   world.keep(doomed);  // so only the destruction takes it
   auto* image = world.createObject("image")->addComponent<Image>();
+  Object* speaker = world.createObject("speaker");
+  world.keep(speaker);  // heard after the scene switch
+  auto* sound = speaker->addComponent<AudioSource>();
+  sound->setClip(world.assets().clip("tone"));
   auto* button = world.createObject("button")->addComponent<Button>();
   testsupport::frames(world, 2);
 
@@ -115,9 +123,11 @@ TEST(FrameOrder, EveryStepFromStartsToTheStoreFlushRunsInItsPlace) {
   button->onClick.push_back(click);
   button->click();
   image->crossFadeAlpha(0, 1.0f);
+  sound->play();
   Watched w;
   w.faded.reset(image);
   w.alpha = image->fadeAlpha();
+  w.sound.reset(sound);
   w.doomed.reset(doomed);
   world.destroy(doomed);
   world.switchScene("Next");
@@ -126,9 +136,9 @@ TEST(FrameOrder, EveryStepFromStartsToTheStoreFlushRunsInItsPlace) {
   watched = &w;
   world.frame(testsupport::kFrame50);  // one physics step
   watched = nullptr;
-  EXPECT_EQ(journal(), (std::vector<std::string>{"start", "click", "physics step", "frame step", "sequence resumed",
-                                                 "fade step", "animator action", "destruction", "scene switch",
-                                                 "store flush"}));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"start", "click", "physics step", "frame step",
+                                                 "sequence resumed", "fade step", "animator action", "audio step",
+                                                 "destruction", "scene switch", "store flush"}));
 }
 
 }  // namespace
