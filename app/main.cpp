@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  options.services = engine::makeServices(options.settings);
   if (scene.empty()) scene = options.settings.text("bootScene");
   engine::InputScript input;
   if (!inputFile.empty()) {

@@ -1,7 +1,6 @@
 #include "frontend/MenuManager.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "creatures/Prefs.h"
 #include "engine/core/Describe.h"
@@ -218,9 +217,7 @@ void MenuManager::LoadCrafting() { OpenOptionalScene("Map Generator"); }
 void MenuManager::Peace(int i) { OpenOptionalScene("World" + engine::formatInt(i)); }
 
 void MenuManager::OpenOptionalScene(const std::string& scene) {
-  const bool exists = world().registeredScene(scene) ||
-                      std::filesystem::exists(std::filesystem::path(world().contentDir()) / "scenes" / (scene + ".json"));
-  if (exists) {
+  if (world().sceneExists(scene)) {
     OpenLoadingScreen(scene);
     return;
   }

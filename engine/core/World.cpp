@@ -5,18 +5,13 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "engine/store/FileStore.h"
-#include "engine/store/MemoryStore.h"
-#include "engine/store/PlainStore.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Template.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
-#include "engine/services/CurlHttpProbe.h"
-#include "engine/services/LocalHttpProbe.h"
-#include "engine/services/RemoteConfigAddress.h"
-#include "engine/services/RemoteConfigBuiltIn.h"
-#include "engine/services/RemoteConfigFile.h"
+#include "engine/services/HttpProbe.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/store/PlainStore.h"
 #include "quorvet_paths.h"
 
 namespace engine {
@@ -33,7 +28,8 @@ std::vector<ModuleEntry>& moduleRegistry() {
   static std::vector<ModuleEntry> r;
   return r;
 }
-thread_local World* currentWorld = nullptr;
+// This thread's live worlds, the current one last.
+thread_local std::vector<World*> liveWorlds;
 }  // namespace
 
 void registerModule(int order, std::type_index type, ModuleFactory factory) {
@@ -42,44 +38,31 @@ void registerModule(int order, std::type_index type, ModuleFactory factory) {
   moduleRegistry().push_back({order, type, std::move(factory)});
 }
 
-World* World::current() { return currentWorld; }
+World* World::current() { return liveWorlds.empty() ? nullptr : liveWorlds.back(); }
+
+World::LiveEntry::LiveEntry(World* w) : world(w) { liveWorlds.push_back(w); }
+
+World::LiveEntry::~LiveEntry() { liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), world), liveWorlds.end()); }
 
 World::World() : World(WorldOptions{}) {}
 
 World::World(WorldOptions options)
-    : settings_(std::move(options.settings)),
+    : liveEntry_(this),
+      settings_(std::move(options.settings)),
       contentDir_(std::move(options.contentDir)),
       random_(options.random ? std::move(options.random) : std::make_unique<GeneratorRandom>()),
-      app_(settings_, log_),
       scheduler_(*this) {
-  previousWorld_ = currentWorld;
-  currentWorld = this;
-  if (options.store) {
-    store_ = std::move(options.store);
-  } else if (!settings_.text("dataFolder").empty()) {
-    store_ = std::make_unique<FileStore>(settings_.text("dataFolder"), log_);
-  } else {
-    store_ = std::make_unique<MemoryStore>();
-  }
-  const std::string probe = settings_.text("probe");
-  if (probe == "local")
-    probe_ = std::make_unique<LocalHttpProbe>();
-  else
-    probe_ = std::make_unique<CurlHttpProbe>();
-  const std::string remote = settings_.text("remoteConfig");
-  const std::string folder = settings_.text("dataFolder");
-  const std::string cache =
-      (folder.empty() ? std::filesystem::temp_directory_path().string() : folder) + "/remote-config.cache.json";
-  if (remote == "builtin")
-    remote_ = std::make_unique<RemoteConfigBuiltIn>(events_);
-  else if (isHttpAddress(remote))
-    remote_ = std::make_unique<RemoteConfigAddress>(events_, log_, *probe_, remote, cache);
-  else
-    remote_ = std::make_unique<RemoteConfigFile>(events_, log_, remote, cache);
-  auto frameNow = [this] { return clock_.frame; };
-  adsFirst_ = std::make_unique<AdvertisingFirstNetwork>(events_, settings_.text("adsAppId"),
-                                                        settings_.text("adsInterstitialZone"), frameNow);
-  adsSecond_ = std::make_unique<AdvertisingSecondNetwork>(settings_.text("ads2AppId"), frameNow);
+  Services services;
+  services.store = std::move(options.store);
+  const ServiceContext context{events_, log_, [this] { return clock_.frame; }};
+  if (options.services) options.services(services, context);
+  localServices(services, context);
+  app_ = std::move(services.app);
+  store_ = std::move(services.store);
+  probe_ = std::move(services.probe);
+  remote_ = std::move(services.remoteConfig);
+  adsFirst_ = std::move(services.adsFirst);
+  adsSecond_ = std::move(services.adsSecond);
   std::string assetsFile = contentDir_ + "/assets.json";
   if (std::filesystem::exists(assetsFile)) assets_.loadDeclarations(assetsFile);
   auto entries = moduleRegistry();
@@ -104,11 +87,10 @@ World::~World() {
       log_.error(std::string("store flush at exit failed: ") + e.what());
     }
   }
-  if (currentWorld == this) currentWorld = previousWorld_;
 }
 
 void World::setHttpProbe(std::unique_ptr<HttpProbe> p) {
-  // The address source of the remote configuration may still hold the old one.
+  // Whoever asked for the replacement may be inside a call to the old probe.
   retiredProbes_.push_back(std::move(probe_));
   probe_ = std::move(p);
 }
@@ -132,14 +114,17 @@ int64_t World::wallClockMs() const {
 // ---- frames ---------------------------------------------------------------
 
 void World::frame() {
-  int fps = app_.targetFrameRate() > 0 ? app_.targetFrameRate() : 60;
+  int fps = app_->targetFrameRate() > 0 ? app_->targetFrameRate() : 60;
   frame(kTicksPerSecond / fps);
 }
 
 void World::frame(int64_t realTicks) {
   // Frames are never shorter than 0.01 s.
   realTicks = std::max<int64_t>(realTicks, kTicksPerSecond / 100);
-  currentWorld = this;
+  if (liveWorlds.empty() || liveWorlds.back() != this) {
+    liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), this), liveWorlds.end());
+    liveWorlds.push_back(this);
+  }
   // 1. Clock.
   clock_.frame += 1;
   log_.setFrame(clock_.frame);
@@ -181,11 +166,12 @@ void World::frame(int64_t realTicks) {
   } catch (const std::exception& e) {
     log_.error(std::string("store flush failed: ") + e.what());
   }
+  retiredProbes_.clear();
 }
 
 void World::runFor(double seconds) {
   int64_t end = clock_.realTime + secondsToTicks(seconds);
-  while (clock_.realTime < end && !app_.quitRequested()) frame();
+  while (clock_.realTime < end && !app_->quitRequested()) frame();
 }
 
 void World::runFrames(int n) {
@@ -594,22 +580,24 @@ Object* World::spawn(const Template* templ, std::optional<Vec3> position, std::o
   return root;
 }
 
-namespace {
-struct SceneSource {
+struct World::SceneSource {
   nlohmann::json json;
   std::string file;
 };
-}  // namespace
 
-static SceneSource readScene(World& w, const std::string& name) {
-  if (auto* j = w.registeredScene(name)) return {*j, "scene \"" + name + "\""};
-  std::string file = w.contentDir() + "/scenes/" + name + ".json";
+World::SceneSource World::readScene(const std::string& name) const {
+  if (auto* j = registeredScene(name)) return {*j, "scene \"" + name + "\""};
+  std::string file = contentDir_ + "/scenes/" + name + ".json";
   if (!std::filesystem::exists(file)) throw SceneError("scene \"" + name + "\": no file " + file);
   return {SceneLoader::readFile(file, "scene"), file};
 }
 
+bool World::sceneExists(const std::string& name) const {
+  return registeredScene(name) || std::filesystem::exists(contentDir_ + "/scenes/" + name + ".json");
+}
+
 void World::loadScene(const std::string& name) {
-  SceneSource src = readScene(*this, name);
+  SceneSource src = readScene(name);
   StagedScene staged = SceneLoader::loadScene(*this, src.json, src.file);
   unloadScene();
   commitScene(name, std::move(staged.objects), staged.fog);
@@ -633,7 +621,7 @@ void World::commitScene(const std::string& name, std::vector<std::unique_ptr<Obj
 void World::switchScene(const std::string& name) {
   if (pendingScene_) return;  // the first request of a frame wins
   try {
-    SceneSource src = readScene(*this, name);
+    SceneSource src = readScene(name);
     auto staged = std::make_shared<StagedScene>(SceneLoader::loadScene(*this, src.json, src.file));
     pendingScene_ = std::move(staged);
     pendingSceneName_ = name;
@@ -647,7 +635,7 @@ std::shared_ptr<AsyncLoad> World::prepareScene(const std::string& name) {
   op->name = name;
   op->startedFrame = clock_.frame;
   try {
-    SceneSource src = readScene(*this, name);
+    SceneSource src = readScene(name);
     SceneLoader::loadScene(*this, src.json, src.file);
   } catch (const SceneError& e) {
     op->failed = true;

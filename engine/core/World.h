@@ -1,6 +1,7 @@
 #pragma once
-// The world owns everything: objects and their components, the clock, the
-// scheduler, scenes and templates, the services. Each test makes a fresh one.
+// The world holds the frame loop, the objects and their components, the
+// clock, the scheduler, scenes and templates, and runs on the services handed
+// to it (see engine/services/Services.h). Each test makes a fresh one.
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -74,11 +76,16 @@ struct AsyncLoad {
 std::string defaultContentDir();
 
 struct WorldOptions {
+  // What the game reads by name (store password, screen size, ...).
   Settings settings;
   // Where scenes, templates and assets.json live.
   std::string contentDir = defaultContentDir();
-  // The plain store; a memory store when empty and the data folder setting is "".
+  // The plain store; else the one `services` makes.
   std::unique_ptr<PlainStore> store{};
+  // Makes the services (makeServices(settings) for the settings' choice);
+  // whatever it leaves out, or everything when empty, gets the inert
+  // stand-ins of localServices.
+  ServiceMaker services{};
   std::unique_ptr<Random> random{};
 };
 
@@ -86,8 +93,9 @@ class World {
  public:
   World();
   explicit World(WorldOptions options);
-  // The world most recently constructed (or run) on this thread, for the
-  // game's class-wide operations such as the stores.
+  // The live world most recently made or run on this thread, for the game's
+  // class-wide operations such as the stores; nullptr when there is none. A
+  // world is made, run and destroyed on one thread.
   static World* current();
   ~World();
   World(const World&) = delete;
@@ -99,13 +107,15 @@ class World {
   Random& random() { return *random_; }
   void setRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
   AssetLibrary& assets() { return assets_; }
-  Application& app() { return app_; }
+  Application& app() { return *app_; }
   EventQueue& events() { return events_; }
   Scheduler& scheduler() { return scheduler_; }
   PlainStore& prefs() { return *store_; }
-  // The network probe, remote configuration and advertising networks chosen by
-  // the settings ("probe", "remoteConfig", "ads*"); tests may replace them.
+  // The network probe, remote configuration and advertising networks handed
+  // in; tests may replace the probe and the remote configuration.
   HttpProbe& httpProbe() { return *probe_; }
+  // The probe replaced is let go at the end of the current or next frame,
+  // and freed then unless a remote configuration still reads through it.
   void setHttpProbe(std::unique_ptr<HttpProbe> p);
   // The address the boot probes: the "probe" setting, or a local stand-in.
   std::string probeAddress() const;
@@ -201,6 +211,8 @@ class World {
   void switchScene(const std::string& name);
   std::shared_ptr<AsyncLoad> prepareScene(const std::string& name);
   const std::string& activeSceneName() const { return sceneName_; }
+  // True when a scene of that name is registered or has a file.
+  bool sceneExists(const std::string& name) const;
 
   // Fog of the active scene.
   struct Fog {
@@ -231,7 +243,14 @@ class World {
   void reportFailure(const Component* c, const std::string& handler, const std::exception& e);
   void reportFailure(const Component* c, const std::string& handler, const std::string& what);
 
-  // Internal, for Object/Component/SceneLoader/Scheduler.
+  const std::string& contentDir() const { return contentDir_; }
+  bool inPhysicsStep() const { return clock_.inPhysicsStep; }
+
+ private:
+  friend class Object;
+  friend class Component;
+
+  // Life steps as objects are shown and hidden and components added and enabled.
   void onShownChanged(Object& o, bool wasShownInHierarchy);
   void activate(const std::vector<Object*>& roots);
   void onComponentAdded(Component& c);
@@ -239,10 +258,8 @@ class World {
   void adopt(std::vector<std::unique_ptr<Object>> staged);
   const nlohmann::json* registeredScene(const std::string& name) const;
   const nlohmann::json* registeredTemplate(const std::string& path) const;
-  const std::string& contentDir() const { return contentDir_; }
-  bool inPhysicsStep() const { return clock_.inPhysicsStep; }
-
- private:
+  struct SceneSource;
+  SceneSource readScene(const std::string& name) const;
   void runCreation(Component& c);
   void runEnable(Component& c);
   void runDisable(Component& c);
@@ -257,16 +274,26 @@ class World {
   void unloadScene();
   void commitScene(const std::string& name, std::vector<std::unique_ptr<Object>> staged, const Fog& fog);
 
+  // This world's place among the live worlds of its thread; first, so it
+  // goes last, also when the constructor throws.
+  struct LiveEntry {
+    explicit LiveEntry(World* w);
+    ~LiveEntry();
+    LiveEntry(const LiveEntry&) = delete;
+    LiveEntry& operator=(const LiveEntry&) = delete;
+    World* world;
+  };
+  LiveEntry liveEntry_;
   Settings settings_;
   std::string contentDir_;
   Log log_;
   std::unique_ptr<Random> random_;
   AssetLibrary assets_;
-  Application app_;
   EventQueue events_;
+  std::unique_ptr<Application> app_;
   std::unique_ptr<PlainStore> store_;
-  std::unique_ptr<HttpProbe> probe_;
-  std::vector<std::unique_ptr<HttpProbe>> retiredProbes_;
+  std::shared_ptr<HttpProbe> probe_;
+  std::vector<std::shared_ptr<HttpProbe>> retiredProbes_;  // until the frame's end
   std::unique_ptr<RemoteConfig> remote_;
   std::unique_ptr<AdvertisingFirstNetwork> adsFirst_;
   std::unique_ptr<AdvertisingSecondNetwork> adsSecond_;
@@ -292,7 +319,6 @@ class World {
   Fog fog_;
   std::shared_ptr<StagedScene> pendingScene_;
   std::string pendingSceneName_;
-  World* previousWorld_ = nullptr;
   std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
   std::map<std::string, nlohmann::json> sceneOverrides_;
   std::map<std::string, nlohmann::json> templateOverrides_;

@@ -155,6 +155,7 @@ TEST(StoreFile, EntriesReadBackAfterReopeningUnderTheSamePasswordAndSalt) {
     WorldOptions o;
     o.settings.set("dataFolder", dir.string());
     o.settings.set("storePassword", password);
+    o.services = makeServices(o.settings);
     return o;
   };
   {

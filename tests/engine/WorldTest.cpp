@@ -313,6 +313,7 @@ TEST(WorldStore, EveryFrameWithChangesIsFlushedToTheDataFolder) {
   {
     WorldOptions o;
     o.settings.set("dataFolder", dir.string());
+    o.services = makeServices(o.settings);
     World w(std::move(o));
     w.prefs().setInt("Scene", 3);
     w.frame();

@@ -244,10 +244,14 @@ TEST_F(Menu, NameRateAndSmallButtons) {
 TEST_F(Menu, OptionButtonsOfTheScene) {
   seconds(0.1);
   const std::string options = "Canvas/RegularScreen/Options/";
-  Text& continueLabel = *at("Canvas/RegularScreen/Labels/Continue").getComponent<Text>();
+  Text& continueLabel = *at("Canvas/RegularScreen/ContinueButton/Label").getComponent<Text>();
   click(options + "SpanishButton");
   EXPECT_EQ(Prefs::GetInt("Language"), 2);
   EXPECT_EQ(continueLabel.text, "Continuar");
+  // The labels are those of the buttons and panels the player sees.
+  EXPECT_EQ(at("Canvas/RegularScreen/MultiplayerButton/Label").getComponent<Text>()->text, "Modo multijugador");
+  EXPECT_EQ(at("Canvas/MultiplayerScreen/Panel/PeaceButton/Label").getComponent<Text>()->text, "Paz");
+  EXPECT_EQ(at("Canvas/Two/FreeGoldButton/Label").getComponent<Text>()->text, "¡Oro gratis!");
   click(options + "EnglishButton");
   EXPECT_EQ(Prefs::GetInt("Language"), 1);
   EXPECT_EQ(continueLabel.text, "Continue");
@@ -377,8 +381,11 @@ TEST_F(Menu, MultiplayerScreenOpensAndLeadsBack) {
 
   const std::string panel = "Canvas/MultiplayerScreen/Panel/";
   click(panel + "PeaceButton");
+  EXPECT_TRUE(at(panel + "NoticeHolder/Notice").shown());  // "Not available", for 2.5 s
   click(panel + "ChooseMapButton");
   EXPECT_FALSE(menu->LoadingScreen->shown());
+  seconds(2.6);
+  EXPECT_FALSE(at(panel + "NoticeHolder/Notice").shown());
   EXPECT_EQ(world.log().count(LogLevel::Warning, "\"World1\" is not part of the game"), 1);
   EXPECT_EQ(world.log().count(LogLevel::Warning, "\"Map Generator\" is not part of the game"), 1);
   Prefs::SetString("gdpr", "1");

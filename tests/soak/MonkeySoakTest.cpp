@@ -75,6 +75,7 @@ fs::path freshFolder(const std::string& scene) {
 std::unique_ptr<World> openWorld(const fs::path& data, uint64_t seed) {
   WorldOptions o;
   o.settings.set("dataFolder", data.string());
+  o.services = makeServices(o.settings);
   o.random = std::make_unique<GeneratorRandom>(seed);
   return std::make_unique<World>(std::move(o));
 }

@@ -76,6 +76,7 @@ class Story {
   void open() {
     engine::WorldOptions o;
     o.settings.set("dataFolder", folder_.string());
+    o.services = engine::makeServices(o.settings);
     if (const char* fd = std::getenv("QUORVET_STORE_REPORT_FD"); fd && *fd)
       o.store = std::make_unique<testsupport::ReportingStore>(folder_, std::atoi(fd));
     world_ = std::make_unique<engine::World>(std::move(o));
