@@ -23,7 +23,7 @@ const EnemyRule kBaxal{L::Record, "Tackle", 6, 21, {"Tackle", "Water Gun", "Wate
 const EnemyRule kFadik{L::TurnEngine, "Tackle", 6, 20, {"Tackle", "Water Gun"}, T::TurnEngine, false};
 
 // species, set-up, defaults (slots 1 to 4), learnt (level, slot, move), enemy rule, quirks
-const MoveSetRow kRows[] = {
+const MoveSetRow kMoveSetRows[] = {
     {"Zadeshish", S::Created, {"Tackle"}, {{{9, 2, "Vine Whip"}}}, nullptr, kNoQuirk},
     {"Droltax", S::Created, {"Tackle", "Vine Whip"}, {{{20, 3, "Razor Leaf"}}}, nullptr, kNoQuirk},
     {"Rizim", S::Created, {"Tackle", "Vine Whip", "Razor Leaf"}, {{{50, 4, "Solar Beam"}}}, nullptr, kNoQuirk},
@@ -74,11 +74,11 @@ const MoveSetRow kRows[] = {
 
 }  // namespace
 
-std::span<const MoveSetRow> moveSets() { return kRows; }
+std::span<const MoveSetRow> moveSets() { return kMoveSetRows; }
 
 const MoveSetRow* moveSet(std::string_view species) {
-  auto it = std::find_if(std::begin(kRows), std::end(kRows), [&](const MoveSetRow& r) { return r.species == species; });
-  return it == std::end(kRows) ? nullptr : &*it;
+  auto it = std::find_if(std::begin(kMoveSetRows), std::end(kMoveSetRows), [&](const MoveSetRow& r) { return r.species == species; });
+  return it == std::end(kMoveSetRows) ? nullptr : &*it;
 }
 
 }  // namespace species

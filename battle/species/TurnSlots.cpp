@@ -13,7 +13,7 @@ constexpr SlotFill kFirstTwoClassSlots{Fill::FirstTwoClassSlots, {}};
 constexpr SlotFill fixed(std::array<const char*, 4> moves) { return {Fill::Fixed, moves}; }
 
 // species, player side, enemy side
-constexpr TurnSlotsRow kRows[] = {
+constexpr TurnSlotsRow kTurnSlotRows[] = {
     {"Bishax", kClassSlots, kClassSlots},
     {"Boxabi", kClassSlots, fixed({"Tackle", "Pound"})},
     {"Dreltal", kClassSlots, kClassSlots},
@@ -63,12 +63,12 @@ constexpr TurnSlotsRow kRows[] = {
 
 }  // namespace
 
-std::span<const TurnSlotsRow> turnSlots() { return kRows; }
+std::span<const TurnSlotsRow> turnSlots() { return kTurnSlotRows; }
 
 void fillTurnSlots(engine::World& world, std::string_view species, bool enemySide,
                    const std::array<std::string*, 4>& out) {
-  auto it = std::find_if(std::begin(kRows), std::end(kRows), [&](const TurnSlotsRow& r) { return r.species == species; });
-  if (it == std::end(kRows)) return;
+  auto it = std::find_if(std::begin(kTurnSlotRows), std::end(kTurnSlotRows), [&](const TurnSlotsRow& r) { return r.species == species; });
+  if (it == std::end(kTurnSlotRows)) return;
   const SlotFill& fill = enemySide ? it->enemy : it->player;
   switch (fill.kind) {
     case Fill::Unlisted:

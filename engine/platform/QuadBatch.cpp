@@ -4,7 +4,7 @@ namespace engine::platform {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -18,7 +18,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform int fill;
@@ -42,7 +42,7 @@ void main() {
 }  // namespace
 
 QuadBatch::QuadBatch() {
-  program_ = std::make_unique<GlProgram>(kVertex, kFragment);
+  program_ = std::make_unique<GlProgram>(kQuadVertex, kQuadFragment);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);

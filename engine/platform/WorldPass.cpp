@@ -19,7 +19,7 @@ namespace engine::platform {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 uniform mat4 model;
@@ -36,7 +36,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kWorldFragment = R"(#version 330 core
 in vec3 worldNormal;
 in float distanceToEye;
 uniform vec4 color;
@@ -81,7 +81,7 @@ float wobble(float t, float seed) {
 }  // namespace
 
 WorldPass::WorldPass() {
-  program_ = std::make_unique<GlProgram>(kVertex, kFragment);
+  program_ = std::make_unique<GlProgram>(kWorldVertex, kWorldFragment);
   for (int m = 0; m < 5; ++m) {
     MeshData data = buildMesh(static_cast<Mesh>(m));
     MeshBuffer& b = meshes_[m];

@@ -86,8 +86,9 @@ TEST(WorldServices, TheSettingsChooseWhatMakeServicesBuilds) {
                              : dynamic_cast<RemoteConfigAddress*>(&w.remoteConfig()) ? "address"
                                                                                      : "other";
     EXPECT_EQ(kind, c.remoteKind);
-    if (auto* cached = dynamic_cast<RemoteConfigCached*>(&w.remoteConfig()))
+    if (auto* cached = dynamic_cast<RemoteConfigCached*>(&w.remoteConfig())) {
       EXPECT_EQ(cached->cachePath(), (dir / "remote-config.cache.json").string());
+    }
     EXPECT_EQ(w.adsFirst().appId(), "app-1");
     EXPECT_EQ(w.adsFirst().interstitialZone(), "zone-1");
     EXPECT_EQ(w.adsSecond().appId(), "app-2");

@@ -13,8 +13,6 @@ using namespace prologuetest;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 Object* newest(World& world, const std::string& name) {
   Object* found = nullptr;
   for (Object* o : world.objects())

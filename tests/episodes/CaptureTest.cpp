@@ -19,8 +19,6 @@ using namespace prologuetest;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 struct CaptureStage : PrologueStage {
   RecordingRandom* random = nullptr;
   CaptureStage() {

@@ -15,7 +15,6 @@ using namespace prologuetest;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const char* kMapLine = "Mary : This old map says that the destination is near!";
 
 struct Opening : ::testing::Test, PrologueStage {};

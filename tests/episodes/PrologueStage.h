@@ -32,6 +32,9 @@ namespace prologuetest {
 
 using testsupport::memoryStore;
 
+// One frame at 60 frames a second, in seconds.
+inline constexpr double kFrame = 1.0 / 60;
+
 // Answers queued float draws and records each range asked for; a draw with
 // nothing queued fails the handler that asked.
 class RecordingRandom : public engine::Random {

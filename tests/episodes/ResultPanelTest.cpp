@@ -14,8 +14,6 @@ using namespace prologuetest;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 struct MenuAfterPrologue {
   World world{memoryStore()};
   Ref<ResultPanel> panel;

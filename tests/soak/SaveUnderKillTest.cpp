@@ -176,7 +176,9 @@ TEST(SaveUnderKill, TheNewGameStretchGoesOnFromTheLastFlushAfterEachKill) {
     ASSERT_TRUE(run.killed) << "the child stopped by itself after " << run.reports.size() << " frames (status "
                             << run.status << ")\n" << replay;
     framesPlayed += static_cast<int64_t>(run.reports.size()) - 1;
-    if (n > 0) EXPECT_EQ(run.reports.front(), restored) << "a restart did not start from the state read\n" << replay;
+    if (n > 0) {
+      EXPECT_EQ(run.reports.front(), restored) << "a restart did not start from the state read\n" << replay;
+    }
     seen.insert(run.reports.begin(), run.reports.end());
     restored = expectLastFlush(data, run, killAfter, replay);
   }
