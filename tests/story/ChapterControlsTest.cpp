@@ -66,6 +66,19 @@ TEST_F(ChapterControls, TheJumpButtonLiftsThePlayerWhoLandsAndWalksOn) {
   EXPECT_TRUE(storytest::problems(s.world()).empty()) << log();
 }
 
+// Off the edge of the map the player falls, and the volume below the world
+// puts them down on the centre's return spot, where they land and stay.
+TEST_F(ChapterControls, AFallOffTheMapLandsOnTheCentresReturnSpot) {
+  open("Outside2");
+  const engine::Vec3 spot = s.hub()->M->CenterReturnSpot->position();
+  s.teleport({460, 13, 1000});
+  ASSERT_TRUE(s.runUntil([&] { return s.player().position().y < -5; }, 3)) << log();
+  ASSERT_TRUE(s.runUntil([&] { return glm::distance(s.player().position(), spot) < 0.1f; }, 5)) << log();
+  s.runFor(2);
+  EXPECT_NEAR(glm::distance(s.player().position(), spot), 0, 0.1f);
+  EXPECT_TRUE(s.hub()->FP->isGrounded);
+}
+
 TEST_F(ChapterControls, BikeButtonAndSensitivitySliderReachTheMover) {
   open("Outside2");
   FirstPersonController& fp = *s.hub()->FP;
