@@ -72,6 +72,8 @@ HttpResult CurlHttpProbe::get(const std::string& url) {
   }
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  // libcurl reads "HTTP/2-1 200" as status -1: no reply a server would give.
+  if (status < 0) return HttpResult::failure("malformed status line (" + url + ")");
   return HttpResult::response(static_cast<int>(status), std::move(sink.body), sink.truncated);
 }
 

@@ -192,12 +192,12 @@ void checkEncryptedStore(std::string_view input) {
   auto parts = splitParts(input, 2);
   const std::string raw(parts[0]);
   const std::string plain(parts.size() > 1 ? parts[1] : std::string_view());
-  // One world for every input: making one costs far more than the check.
+  // One world for every input: making one costs far more than the check. It
+  // is never destroyed: at exit the thread's list of live worlds goes first.
   static engine::World& world = [] () -> engine::World& {
     engine::WorldOptions o;
     o.store = std::make_unique<engine::MemoryStore>();
-    static engine::World w(std::move(o));
-    return w;
+    return *new engine::World(std::move(o));
   }();
   world.frame();  // makes it the current world again
   world.log().clear();
