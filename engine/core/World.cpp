@@ -19,24 +19,9 @@ namespace engine {
 std::string defaultContentDir() { return QUORVET_CONTENT_DIR; }
 
 namespace {
-struct ModuleEntry {
-  int order;
-  std::type_index type;
-  ModuleFactory factory;
-};
-std::vector<ModuleEntry>& moduleRegistry() {
-  static std::vector<ModuleEntry> r;
-  return r;
-}
 // This thread's live worlds, the current one last.
 thread_local std::vector<World*> liveWorlds;
 }  // namespace
-
-void registerModule(int order, std::type_index type, ModuleFactory factory) {
-  for (const auto& e : moduleRegistry())
-    if (e.type == type) return;
-  moduleRegistry().push_back({order, type, std::move(factory)});
-}
 
 World* World::current() { return liveWorlds.empty() ? nullptr : liveWorlds.back(); }
 
@@ -65,9 +50,18 @@ World::World(WorldOptions options)
   adsSecond_ = std::move(services.adsSecond);
   std::string assetsFile = contentDir_ + "/assets.json";
   if (std::filesystem::exists(assetsFile)) assets_.loadDeclarations(assetsFile);
-  auto entries = moduleRegistry();
-  std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.order < b.order; });
-  for (auto& e : entries) modules_.push_back(e.factory(*this));
+  std::vector<std::pair<std::type_index, WorldModule*>> made;
+  for (const FramePhase& phase : framePhases()) {
+    auto& inStep = phaseModules_.emplace_back();
+    for (const FrameModule& m : phase.modules) {
+      auto it = std::find_if(made.begin(), made.end(), [&](auto& e) { return e.first == m.type; });
+      if (it == made.end()) {
+        modules_.push_back(m.make(*this));
+        it = made.insert(made.end(), {m.type, modules_.back().get()});
+      }
+      inStep.push_back(it->second);
+    }
+  }
 }
 
 World::~World() {
@@ -125,21 +119,64 @@ void World::frame(int64_t realTicks) {
     liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), this), liveWorlds.end());
     liveWorlds.push_back(this);
   }
-  // 1. Clock.
+  const auto& phases = framePhases();
+  for (size_t i = 0; i < phases.size(); ++i) runStep(phases[i].step, phaseModules_[i], realTicks);
+  retiredProbes_.clear();
+}
+
+void World::runStep(FrameStep step, const std::vector<WorldModule*>& modules, int64_t realTicks) {
+  switch (step) {
+    case FrameStep::Clock:
+      advanceClock(realTicks);
+      break;
+    case FrameStep::Starts:
+      stepStarts();
+      break;
+    case FrameStep::Events:
+      for (WorldModule* m : modules) m->onInput(*this);
+      deliverEvents();
+      break;
+    case FrameStep::Physics:
+      stepPhysics(modules);
+      break;
+    case FrameStep::Updates:
+      stepUpdates();
+      break;
+    case FrameStep::Sequences:
+      scheduler_.runDue();
+      break;
+    case FrameStep::Late: {
+      const float dt = static_cast<float>(ticksToSeconds(clock_.frameTicks));
+      for (WorldModule* m : modules) m->onLateFrame(*this, dt);
+      break;
+    }
+    case FrameStep::Destruction:
+      stepDestruction();
+      break;
+    case FrameStep::SceneSwitch:
+      stepSceneSwitch();
+      break;
+    case FrameStep::StoreFlush:
+      flushStore();
+      break;
+  }
+}
+
+void World::advanceClock(int64_t realTicks) {
   clock_.frame += 1;
   log_.setFrame(clock_.frame);
   clock_.timeScale = timeScale_;
-  int64_t scaled = static_cast<int64_t>(std::llround(static_cast<double>(realTicks) * clock_.timeScale));
+  const int64_t scaled = static_cast<int64_t>(std::llround(static_cast<double>(realTicks) * clock_.timeScale));
   clock_.realFrameTicks = realTicks;
   clock_.frameTicks = scaled;
   clock_.time += scaled;
   clock_.realTime += realTicks;
   clock_.physicsAccumulator += scaled;
   events_.setFrame(clock_.frame);  // anything posted from now on arrives next frame
-  // 2. Starts.
-  stepStarts();
-  // 3. Input, then UI events and outside callbacks in queue order.
-  for (auto& m : modules_) m->onInput(*this);
+}
+
+// UI events and outside callbacks, in queue order.
+void World::deliverEvents() {
   events_.deliver(clock_.frame, [this](const std::function<void()>& fn) {
     try {
       fn();
@@ -147,26 +184,14 @@ void World::frame(int64_t realTicks) {
       log_.error(std::string("event handler failed: ") + e.what());
     }
   });
-  // 4. Physics.
-  stepPhysics();
-  // 5. Frame steps.
-  stepUpdates();
-  // 6. Sequences and timed calls.
-  scheduler_.runDue();
-  // 7. Fades, animators, audio.
-  float dt = static_cast<float>(ticksToSeconds(scaled));
-  for (auto& m : modules_) m->onLateFrame(*this, dt);
-  // 8. Destruction.
-  stepDestruction();
-  // 9. Scene switch.
-  stepSceneSwitch();
-  // 10. Store flush.
+}
+
+void World::flushStore() {
   try {
     store_->flush();
   } catch (const std::exception& e) {
     log_.error(std::string("store flush failed: ") + e.what());
   }
-  retiredProbes_.clear();
 }
 
 void World::runFor(double seconds) {
@@ -191,7 +216,7 @@ void World::stepStarts() {
                       pendingStart_.end());
 }
 
-void World::stepPhysics() {
+void World::stepPhysics(const std::vector<WorldModule*>& modules) {
   while (clock_.physicsAccumulator >= kPhysicsStepTicks) {
     clock_.physicsAccumulator -= kPhysicsStepTicks;
     clock_.inPhysicsStep = true;
@@ -200,7 +225,7 @@ void World::stepPhysics() {
       Component* c = live_[i];
       if (c && c->started_ && c->isActive()) guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (auto& m : modules_) m->onPhysicsStep(*this);
+    for (WorldModule* m : modules) m->onPhysicsStep(*this);
     clock_.inPhysicsStep = false;
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EventQueue.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/store/PlainStore.h"
@@ -35,30 +36,23 @@ class World;
 struct StagedScene;
 
 // Engine facilities that take part in the frame (physics, animation, audio,
-// input, ...). Registered at start by engine::registerTypes(); every world
-// makes one of each, in ascending order.
+// input, ...). Every world makes one of each listed in framePhases()
+// (FramePhases.cpp), whose table also says in which step, in which order,
+// each module's hook runs.
 class WorldModule {
  public:
   virtual ~WorldModule() = default;
-  // Step 3, before queued UI events and outside callbacks.
+  // In the events step, before queued UI events and outside callbacks.
   virtual void onInput(World&) {}
-  // Step 4, once per physics step after the components' FixedUpdate.
+  // In the physics step, once per physics step after the components' FixedUpdate.
   virtual void onPhysicsStep(World&) {}
-  // Step 7, after the UI cross-fades, with the frame's scaled duration.
+  // In the late step, with the frame's scaled duration.
   virtual void onLateFrame(World&, float scaledDt) {}
   // Before a scene switch removes the objects that are not kept.
   virtual void onSceneUnload(World&) {}
   // An object is about to be removed (its components still readable).
   virtual void onObjectRemoved(Object&) {}
 };
-
-using ModuleFactory = std::function<std::unique_ptr<WorldModule>(World&)>;
-// Registering the same module type again does nothing.
-void registerModule(int order, std::type_index type, ModuleFactory factory);
-template <class M>
-void registerModule(int order) {
-  registerModule(order, std::type_index(typeid(M)), [](World& w) { return std::make_unique<M>(w); });
-}
 
 // Progress of a background scene or template load.
 struct AsyncLoad {
@@ -264,11 +258,15 @@ class World {
   void runEnable(Component& c);
   void runDisable(Component& c);
   void collect(Object& o, std::vector<Object*>& out);
+  void runStep(FrameStep step, const std::vector<WorldModule*>& modules, int64_t realTicks);
+  void advanceClock(int64_t realTicks);
   void stepStarts();
-  void stepPhysics();
+  void deliverEvents();
+  void stepPhysics(const std::vector<WorldModule*>& modules);
   void stepUpdates();
   void stepDestruction();
   void stepSceneSwitch();
+  void flushStore();
   void removeObjects(const std::function<bool(Object&)>& pred);
   void endHostedWhere(const std::function<bool(const Object&)>& pred);
   void unloadScene();
@@ -325,7 +323,8 @@ class World {
   std::map<std::string, std::unique_ptr<Template>> templates_;
   std::map<std::string, std::string> templateErrors_;
 
-  std::vector<std::unique_ptr<WorldModule>> modules_;
+  std::vector<std::unique_ptr<WorldModule>> modules_;  // in order of first listing
+  std::vector<std::vector<WorldModule*>> phaseModules_;  // by row of framePhases()
   std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 };
 

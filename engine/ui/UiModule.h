@@ -1,6 +1,6 @@
 #pragma once
-// Carries every graphic's cross-fades in step 7, before animators and audio,
-// shown or not.
+// Carries every graphic's cross-fades in the late step, shown or not; its
+// place among the late hooks is in FramePhases.cpp.
 #include "engine/core/World.h"
 
 namespace engine {

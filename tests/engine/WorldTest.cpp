@@ -7,6 +7,7 @@
 #include "engine/core/Describe.h"
 #include "engine/store/FileStore.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 using enginetest::journal;
@@ -40,6 +41,16 @@ class Nester : public Component {
   }
 };
 ENGINE_CLASS(Nester)
+
+// A trigger volume's handler: contacts are found in the world's physics step.
+class ContactClock : public Component {
+  ENGINE_COMPONENT(ContactClock)
+ public:
+  std::vector<float> times;
+  void OnTriggerEnter(Collider&) override { times.push_back(world().frameTime()); }
+  void OnTriggerStay(Collider&) override { times.push_back(world().frameTime()); }
+};
+ENGINE_CLASS(ContactClock)
 
 // Reads its handles: one, one of a list, a copy in a local.
 class Reader : public Component {
@@ -109,6 +120,22 @@ TEST_F(WorldRules, PhysicsStepsFollowScaledTimeWithTheStepAsFrameTime) {
   world.runFrames(10);
   EXPECT_EQ(n->stepTimes.size(), 150u);
   EXPECT_EQ(n->updates, updates + 10);  // frame steps run at scale 0
+  // Half a step per frame: a step every second frame, and the world step's
+  // contacts read the step too.
+  world.setTimeScale(1);
+  auto* volume = testsupport::box(world, "volume", Vec3(0, 0, 0), Vec3(4, 4, 4), true)->object().addComponent<ContactClock>();
+  testsupport::playerBody(world, "body", Vec3(0, 0, 0));
+  world.frame(kTicksPerSecond / 100);
+  EXPECT_EQ(n->stepTimes.size(), 150u);
+  EXPECT_TRUE(volume->times.empty());
+  EXPECT_FLOAT_EQ(world.frameTime(), 0.01f);
+  world.frame(kTicksPerSecond / 100);
+  EXPECT_EQ(n->stepTimes.size(), 151u);
+  ASSERT_EQ(volume->times.size(), 1u);
+  EXPECT_FLOAT_EQ(volume->times[0], 0.02f);
+  world.runFrames(3);  // 0.05 s: two steps
+  EXPECT_EQ(volume->times.size(), 3u);
+  for (float t : volume->times) EXPECT_FLOAT_EQ(t, 0.02f);
 }
 
 TEST_F(WorldRules, DestroyingTheCodeOwnerEndsASequenceHostedElsewhere) {
