@@ -410,7 +410,9 @@ struct PhysicsModule::Impl {
       if (it != byCollider.end() && it->second->part && !it->second->trigger)
         members.emplace_back(it->second, it->second->shape);
     }
-    if (!b.body || members != b.members || rb.isKinematic != b.kinematic) rebuildBody(b, std::move(members));
+    // A body taken out while hidden comes back rebuilt at its object's pose.
+    if (!b.body || !b.inWorld || members != b.members || rb.isKinematic != b.kinematic)
+      rebuildBody(b, std::move(members));
     if (rb.mass != b.mass && !b.kinematic) setMass(b);
     uint64_t key = poseKey(o);
     if (key != b.pose) {  // written by code: teleport

@@ -43,7 +43,7 @@ TEST(Attack, AStillPlayerIsFollowedByTheMarkerAndDiesInTheBlast) {
   EXPECT_EQ(d.na->themeA_->clip(), nullptr);
   EXPECT_EQ(d.mainAudio->clip()->name, "PrologueTheme");
   // The player steps aside once and then stands still.
-  s.player().setPosition(Vec3(4, 1.01f, -4));
+  s.player().setPosition(Vec3(4, 1, -4));  // standing on the floor
   Object& marker = *d.markTarget;
   const Vec3 spot = s.player().position() - Vec3(0, 0.5f, 0);
   float last = glm::length(marker.position() - spot);

@@ -98,6 +98,8 @@ TEST(PrologueRun, FromAFreshStoreToACaptureAndAgainFromTheMenu) {
   p.frame();
   EXPECT_EQ(d->potions, 3);
   EXPECT_TRUE(d->na->collectPotions);
+  // Round the starters (solid boxes north of the choice volume) from the east.
+  ASSERT_TRUE(p.walkTo(Vec3(0, 1, -6)));
   ASSERT_TRUE(p.walkTo(s.at("Environment/StarterPen/StarterTrig").position()));
   p.seconds(0.1);
   ASSERT_TRUE(s.at("Canvas/ChoicePanel").shown());

@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/ui/Widgets.h"
@@ -106,9 +107,17 @@ struct PrologueStage {
   engine::Animator& arm() { return *director->fp->anim; }
   int interstitials() { return world.adsFirst().calls().count("requestInterstitial"); }
 
-  // Moves the player to the volume's centre; the contact follows at the next physics step.
-  void enter(const std::string& volume) {
-    player().setPosition(at(volume).position() + engine::Vec3(0, 0.01f, 0));
+  // Stands the player in the volume, on the floor (its top at height 0), and
+  // just south of a solid box on the volume's own object (the girl's body)
+  // so that the body is not pushed out of it; `aside` moves the spot along
+  // the floor. The contact follows at the next physics step.
+  void enter(const std::string& volume, const engine::Vec3& aside = {0, 0, 0}) {
+    engine::Object& v = at(volume);
+    engine::Vec3 p = v.position() + aside;
+    p.y = 1;
+    for (engine::BoxCollider* box : v.getComponents<engine::BoxCollider>())
+      if (!box->isTrigger) p.z -= box->size.z * 0.5f + 0.7f;
+    player().setPosition(p);
     frames(2);
   }
   void leave() {

@@ -371,7 +371,7 @@ TEST_F(EpisodeThree, CentreAndHeal) {
   Object* director = &three->object();
   world.send(director, "GoCenter");
   after(1.05f);
-  EXPECT_EQ(three->player->position(), three->centerspot->position());
+  EXPECT_LT(glm::distance(three->player->position(), three->centerspot->position()), 1e-3f);  // resting there
   three->healthbar->setFillAmount(0.25f);
   world.send(director, "Heal");
   EXPECT_EQ(three->cc->text, "Nurse : Hello! I will heal your zandrel...");
@@ -385,7 +385,7 @@ TEST_F(EpisodeThree, CentreAndHeal) {
   EXPECT_EQ(three->cc->text, "");
   world.send(director, "CenterLeave");
   after(1.05f);
-  EXPECT_EQ(three->player->position(), three->centereturn->position());
+  EXPECT_LT(glm::distance(three->player->position(), three->centereturn->position()), 1e-3f);
 }
 
 TEST_F(EpisodeThree, PauseTwiceRestoresAndQuitLoadsTheMenu) {

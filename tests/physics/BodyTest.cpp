@@ -121,6 +121,33 @@ TEST_F(Bodies, CodeWrittenTransformsTeleportKeepingVelocity) {
   EXPECT_EQ(rb->object().position().y, 5.0f);
 }
 
+
+// A hidden body leaves the simulation; shown again, moved by code or not, it
+// falls and lands as before.
+TEST_F(Bodies, AHiddenBodyShownAgainSimulatesWhereverItWasPut) {
+  box("Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20), false, "Ground");
+  Rigidbody* rb = ball(Vec3(0, 0.5f, 0));
+  probe(&rb->object(), "b");
+  steps(10);
+  rb->object().hide();
+  steps(5);
+  rb->object().show();
+  rb->object().setPosition(Vec3(3, 2, 0));
+  take();
+  steps(60);
+  EXPECT_NEAR(rb->object().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(rb->object().position().x, 3.0f, 1e-3f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "b.Begin Ground"), 1);
+
+  rb->object().hide();
+  steps(5);
+  rb->object().show();  // shown where it was
+  steps(5);
+  rb->object().setPosition(Vec3(-3, 2, 0));
+  steps(60);
+  EXPECT_NEAR(rb->object().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(rb->object().position().x, -3.0f, 1e-3f);
+}
 TEST_F(Bodies, IgnoredPairsGetNoContactsOfEitherKind) {
   BoxCollider* water = box("Water", Vec3(0, -0.5f, 0), Vec3(20, 1, 20), false, "Water");
   BoxCollider* zone = box("Zone", Vec3(0, -2, 0), Vec3(20, 1, 20), true, "Zone");
