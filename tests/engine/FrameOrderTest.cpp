@@ -15,6 +15,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
 #include "engine/store/PlainStore.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
@@ -92,6 +93,40 @@ class MarkingStore : public PlainStore {
     return true;
   }
 };
+
+// What a start step and a click handler see of their frame.
+class FrameView : public Component {
+  ENGINE_COMPONENT(FrameView)
+ public:
+  int64_t startedIn = -1;
+  bool spaceAtClick = false;
+  void Start() override { startedIn = world().frameCount(); }
+  void Clicked() { spaceAtClick = world().module<InputModule>().keyDown(Key::Space); }
+  static void Describe(ClassDef<FrameView>& d) { d.method("Clicked", &FrameView::Clicked); }
+};
+
+}  // namespace
+
+ENGINE_CLASS(FrameView)
+
+namespace {
+
+TEST(FrameOrder, StartsSeeTheirFramesClockAndClicksThisFramesInput) {
+  World world(testsupport::memoryStore());
+  testsupport::frames(world, 1);
+  auto* view = world.createObject("view")->addComponent<FrameView>();
+  auto* button = world.createObject("button")->addComponent<Button>();
+  Binding click;
+  click.target.reset(&view->object());
+  click.method = "Clicked";
+  button->onClick.push_back(click);
+  testsupport::frames(world, 1);  // the button starts
+  button->click();
+  world.module<InputModule>().pressKey(Key::Space);
+  testsupport::frames(world, 1);
+  EXPECT_EQ(view->startedIn, 2);
+  EXPECT_TRUE(view->spaceAtClick);
+}
 
 TEST(FrameOrder, EveryStepFromStartsToTheStoreFlushRunsInItsPlace) {
   WorldOptions o;
