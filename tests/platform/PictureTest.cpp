@@ -1,5 +1,6 @@
-// The menu and a battle in the first chapter, drawn in a window under Xvfb,
-// written as PNG, read back and checked by their pixels.
+// The boot scene's consent panel, the prologue's opening, the menu and a
+// battle in the first chapter, drawn in a window under Xvfb, written as PNG,
+// read back and checked by their pixels.
 #include <gtest/gtest.h>
 
 #include "OutsideWorld.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/UiTree.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
 
 using namespace engine;
 using namespace engine::platform;
@@ -67,6 +69,55 @@ float filledWidth(const Picture& p, const ScreenRect& r, Rgb colour) {
   for (int x = static_cast<int>(std::floor(r.min.x)); x < static_cast<int>(std::ceil(r.max.x)); ++x)
     if (near(pixel(p, x, y), colour, 10)) ++n;
   return static_cast<float>(n);
+}
+
+// The share of a picture's pixels in rows [y0, y1) that are not black.
+double litShare(const Picture& p, int y0, int y1) {
+  int lit = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < p.width; ++x, ++all)
+      if (!near(pixel(p, x, y), {0, 0, 0}, 24)) ++lit;
+  return all ? static_cast<double>(lit) / all : 0;
+}
+
+TEST(Pictures, BootShowsTheConsentPanelOverItsBlackBackdropWhileItWaits) {
+  REQUIRE_DISPLAY();
+  World world(options(960, 540));
+  world.loadScene("Boot");
+  GameWindow window(world, false);
+  const Vec2 size = window.window().size();
+  Object* gdpr = world.find("Canvas")->child("Gdpr");
+  ASSERT_NE(gdpr, nullptr);
+  ASSERT_TRUE(testsupport::runUntil(world, [&] { return gdpr->shownInHierarchy(); }, 10));
+  testsupport::seconds(world, 2);  // still waiting for the answer
+  ASSERT_TRUE(gdpr->shownInHierarchy());
+  Picture p = drawn(window, "boot-consent");
+  for (const char* b : {"Agree", "Decline"}) expectButton(world, p, *gdpr->child(b)->getComponent<Button>(), size);
+  // The question above the buttons is written out.
+  Object* message = gdpr->child("Message");
+  ASSERT_NE(message, nullptr);
+  ScreenRect m = pixels(world, *message, size);
+  EXPECT_GT(litShare(p, static_cast<int>(m.min.y), static_cast<int>(m.max.y)), 0.01);
+}
+
+// The map reveal opens a round hole in black onto the first shot; after the
+// opening the world is seen through the player's camera.
+TEST(Pictures, PrologueOpensThroughAnIrisOntoTheWorld) {
+  REQUIRE_DISPLAY();
+  World world(options(960, 540));
+  world.loadScene("New");
+  GameWindow window(world, false);
+  testsupport::seconds(world, 2);
+  Picture iris = drawn(window, "prologue-iris");
+  EXPECT_FALSE(near(pixel(iris, 480, 270), {0, 0, 0}, 24)) << str(pixel(iris, 480, 270));
+  for (auto [x, y] : {std::pair{15, 90}, {945, 90}, {15, 450}, {945, 450}})
+    EXPECT_TRUE(near(pixel(iris, x, y), {0, 0, 0}, 8)) << x << ", " << y << ": " << str(pixel(iris, x, y));
+
+  testsupport::seconds(world, 28);
+  ASSERT_EQ(world.activeSceneName(), "New");
+  Picture play = drawn(window, "prologue-play");
+  // Between the letterbox bars: ground, sky and the starters, not black.
+  EXPECT_GT(litShare(play, 80, 460), 0.9);
 }
 
 TEST(Pictures, MenuOpensFromBlackAndShowsItsButtonsWithLabels) {
