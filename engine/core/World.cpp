@@ -18,16 +18,36 @@ namespace engine {
 
 std::string defaultContentDir() { return QUORVET_CONTENT_DIR; }
 
-namespace {
-// This thread's live worlds, the current one last.
-thread_local std::vector<World*> liveWorlds;
-}  // namespace
+// This thread's live worlds as a list through their entries, the current one
+// last. A plain pointer, so a world destroyed after the thread's own
+// destructors have run (a static one at exit) still finds it intact.
+thread_local World::LiveEntry* World::liveTail_ = nullptr;
 
-World* World::current() { return liveWorlds.empty() ? nullptr : liveWorlds.back(); }
+World* World::current() { return liveTail_ ? liveTail_->world : nullptr; }
 
-World::LiveEntry::LiveEntry(World* w) : world(w) { liveWorlds.push_back(w); }
+World::LiveEntry::LiveEntry(World* w) : world(w) { link(); }
 
-World::LiveEntry::~LiveEntry() { liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), world), liveWorlds.end()); }
+World::LiveEntry::~LiveEntry() { unlink(); }
+
+void World::LiveEntry::link() {
+  prev = liveTail_;
+  next = nullptr;
+  if (liveTail_) liveTail_->next = this;
+  liveTail_ = this;
+}
+
+void World::LiveEntry::unlink() {
+  if (prev) prev->next = next;
+  if (next) next->prev = prev;
+  if (liveTail_ == this) liveTail_ = prev;
+  prev = next = nullptr;
+}
+
+void World::LiveEntry::makeCurrent() {
+  if (liveTail_ == this) return;
+  unlink();
+  link();
+}
 
 World::World() : World(WorldOptions{}) {}
 
@@ -115,10 +135,7 @@ void World::frame() {
 void World::frame(int64_t realTicks) {
   // Frames are never shorter than 0.01 s.
   realTicks = std::max<int64_t>(realTicks, kTicksPerSecond / 100);
-  if (liveWorlds.empty() || liveWorlds.back() != this) {
-    liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), this), liveWorlds.end());
-    liveWorlds.push_back(this);
-  }
+  liveEntry_.makeCurrent();
   const auto& phases = framePhases();
   for (size_t i = 0; i < phases.size(); ++i) runStep(phases[i].step, phaseModules_[i], realTicks);
   retiredProbes_.clear();

@@ -279,8 +279,16 @@ class World {
     ~LiveEntry();
     LiveEntry(const LiveEntry&) = delete;
     LiveEntry& operator=(const LiveEntry&) = delete;
+    void makeCurrent();
     World* world;
+    LiveEntry* prev = nullptr;
+    LiveEntry* next = nullptr;
+
+   private:
+    void link();
+    void unlink();
   };
+  static thread_local LiveEntry* liveTail_;
   LiveEntry liveEntry_;
   Settings settings_;
   std::string contentDir_;
