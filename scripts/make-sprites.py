@@ -101,6 +101,15 @@ def strokes(lines, colour, width):
     return p
 
 
+def badge(fill):  # a disc with a diamond on it
+    def p(x, y):
+        d = math.hypot(x - C, y - C) - (C - 2)
+        body = over((*WHITE, 0.9 * cover(abs(d + 4) - 3)), (*fill, cover(d)))
+        gem = abs(x - C) + abs(y - C) - 34
+        return over((1, 1, 1, 0.55 * cover(gem)), body)
+    return p
+
+
 def iris(x, y):  # 1920 x 1080: black, with a round hole of radius 24 in the middle
     return (0, 0, 0, cover(24 - math.hypot(x - 960, y - 540)))
 
@@ -117,6 +126,10 @@ SPRITES = {
     "Arrow": (N, N, triangle([(24, 100), (104, 100), (64, 24)])),
     "PanelArrowUp": (N, N, triangle([(20, 92), (108, 92), (64, 36)])),
     "PanelArrowDown": (N, N, triangle([(20, 36), (108, 36), (64, 92)])),
+    "RockBadge": (N, N, badge((0.55, 0.45, 0.35))),
+    "GrassBadge": (N, N, badge((0.3, 0.7, 0.3))),
+    "WaterBadge": (N, N, badge((0.25, 0.5, 0.9))),
+    "ElectricBadge": (N, N, badge((0.95, 0.8, 0.2))),
     "ResultTick": (N, N, strokes([(26, 66, 54, 94), (54, 94, 104, 34)], (0.3, 0.85, 0.4), 16)),
     "ResultCross": (N, N, strokes([(30, 30, 98, 98), (98, 30, 30, 98)], (0.9, 0.3, 0.3), 16)),
 }
