@@ -110,6 +110,14 @@ def badge(fill):  # a disc with a diamond on it
     return p
 
 
+def log(fill):  # a creature's log: a card with the creature's colour in a disc
+    def p(x, y):
+        card = box(x, y, C, C, C - 4, C - 4, 12)
+        body = over((0.85, 0.88, 0.95, 0.95 * cover(abs(card + 3) - 3)), (0.12, 0.14, 0.2, 0.85 * cover(card)))
+        return over((*fill, cover(math.hypot(x - C, y - C + 6) - 34)), body)
+    return p
+
+
 def iris(x, y):  # 1920 x 1080: black, with a round hole of radius 24 in the middle
     return (0, 0, 0, cover(24 - math.hypot(x - 960, y - 540)))
 
@@ -126,6 +134,9 @@ SPRITES = {
     "Arrow": (N, N, triangle([(24, 100), (104, 100), (64, 24)])),
     "PanelArrowUp": (N, N, triangle([(20, 92), (108, 92), (64, 36)])),
     "PanelArrowDown": (N, N, triangle([(20, 36), (108, 36), (64, 92)])),
+    "SirrodenLog": (N, N, log((0.611, 0.36, 0.9))),
+    "DreltalLog": (N, N, log((0.36, 0.9, 0.734))),
+    "ZadeshishLog": (N, N, log((0.427, 0.9, 0.36))),
     "RockBadge": (N, N, badge((0.55, 0.45, 0.35))),
     "GrassBadge": (N, N, badge((0.3, 0.7, 0.3))),
     "WaterBadge": (N, N, badge((0.25, 0.5, 0.9))),
