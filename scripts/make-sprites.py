@@ -118,6 +118,24 @@ def log(fill):  # a creature's log: a card with the creature's colour in a disc
     return p
 
 
+def creature(fill):  # a round body with two eyes
+    def p(x, y):
+        body = (*fill, cover(math.hypot((x - C) / 1.0, (y - C - 6) / 0.85) - 48))
+        shade = (0, 0, 0, 0.25 * cover(-(math.hypot(x - C, y - C - 6) - 48)) * max(0.0, min(1.0, (y - C) / 60)))
+        eyes = min(math.hypot(x - C + 18, y - C + 8), math.hypot(x - C - 18, y - C + 8)) - 9
+        pupils = min(math.hypot(x - C + 16, y - C + 6), math.hypot(x - C - 16, y - C + 6)) - 4
+        return over((0.05, 0.05, 0.08, cover(pupils)), over((1, 1, 1, cover(eyes)), over(shade, body)))
+    return p
+
+
+def person(fill):  # head and shoulders
+    def p(x, y):
+        head = math.hypot(x - C, y - 44) - 22
+        body = box(x, y, C, 104, 38, 30, 22)
+        return (*fill, cover(min(head, body)))
+    return p
+
+
 def iris(x, y):  # 1920 x 1080: black, with a round hole of radius 24 in the middle
     return (0, 0, 0, cover(24 - math.hypot(x - 960, y - 540)))
 
@@ -144,6 +162,41 @@ SPRITES = {
     "ResultTick": (N, N, strokes([(26, 66, 54, 94), (54, 94, 104, 34)], (0.3, 0.85, 0.4), 16)),
     "ResultCross": (N, N, strokes([(30, 30, 98, 98), (98, 30, 30, 98)], (0.9, 0.3, 0.3), 16)),
 }
+
+TYPES = {
+    "Fire": (0.95, 0.45, 0.25), "Water": (0.3, 0.55, 0.95), "Normal": (0.75, 0.72, 0.62),
+    "Grass": (0.4, 0.78, 0.35), "Physic": (0.95, 0.45, 0.65), "Electric": (0.98, 0.82, 0.2),
+    "Poison": (0.65, 0.35, 0.75), "Dark": (0.35, 0.3, 0.3), "Dragon": (0.45, 0.35, 0.9),
+    "Ghost": (0.5, 0.4, 0.65), "Rock": (0.7, 0.6, 0.35), "Ground": (0.85, 0.72, 0.45),
+    "Metal": (0.72, 0.74, 0.8), "Bug": (0.65, 0.72, 0.2), "Fighting": (0.75, 0.25, 0.2),
+    "Flying": (0.6, 0.7, 0.95), "Ice": (0.6, 0.88, 0.9), "Default": (0.6, 0.6, 0.62),
+}
+for kind, fill in TYPES.items():
+    SPRITES[kind + "Icon"] = (N, N, disc(fill, 1, edge=WHITE))
+for kind in ("Normal", "Poison", "Default"):
+    SPRITES["Icon" + kind] = (N, N, disc(TYPES[kind], 1, edge=WHITE))
+SKINS = {"SkinTarvo": (0.35, 0.55, 0.85), "SkinDastro": (0.3, 0.7, 0.75), "SkinPelliver": (0.85, 0.55, 0.35),
+         "SkinMalvus": (0.6, 0.3, 0.55), "SkinDude1": (0.5, 0.65, 0.35), "SkinAnna": (0.9, 0.5, 0.65),
+         "Malvus": (0.6, 0.3, 0.55), "Selvie": (0.45, 0.75, 0.6)}
+for name, fill in SKINS.items():
+    SPRITES[name] = (N, N, person(fill))
+
+
+def creatures():
+    """One picture per creature with a material of its name in assets.json, in that colour."""
+    import json
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "content", "assets.json")) as f:
+        assets = json.load(f)
+    materials = assets.get("materials", {})
+    for name in assets.get("sprites", []):
+        if name.islower() and name not in SPRITES:
+            fill = materials.get(name, {}).get("color", (0.75, 0.6, 0.5))[:3]
+            SPRITES[name] = (N, N, creature(tuple(fill)))
+
+
+creatures()
 
 if __name__ == "__main__":
     folder = sys.argv[1] if len(sys.argv) > 1 else "content/sprites"
