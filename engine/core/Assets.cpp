@@ -1,3 +1,4 @@
+#include "engine/core/JsonFile.h"
 #include "engine/core/Assets.h"
 
 #include <fstream>
@@ -41,16 +42,7 @@ Material* AssetLibrary::cloneMaterial(const Material& m) {
 }
 
 void AssetLibrary::loadDeclarations(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("asset file " + file + ": cannot be opened");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
-    throw std::runtime_error("asset file " + file + ": not valid JSON: " + e.what());
-  }
+  nlohmann::json j = readJsonFile(file, "asset file " + file);
   auto fail = [&](const std::string& what) { throw std::runtime_error("asset file " + file + ": " + what); };
   if (!j.is_object()) fail("must hold one JSON object");
   for (auto it = j.begin(); it != j.end(); ++it) {

@@ -1,3 +1,4 @@
+#include "engine/core/JsonFile.h"
 #include "engine/core/SceneLoader.h"
 
 #include <fstream>
@@ -348,14 +349,10 @@ class SceneBuilder {
 };
 
 json SceneLoader::readFile(const std::string& path, const std::string& what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(what + " file " + path + ": cannot be opened");
-  std::stringstream ss;
-  ss << in.rdbuf();
   try {
-    return json::parse(ss.str());
-  } catch (const json::exception& e) {  // parse errors and numbers out of range
-    throw SceneError(what + " file " + path + ": not valid JSON: " + e.what());
+    return readJsonFile(path, what + " file " + path);
+  } catch (const std::runtime_error& e) {
+    throw SceneError(e.what());
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/JsonFile.h"
 #include "engine/core/Settings.h"
 
 #include <fstream>
@@ -68,20 +69,11 @@ const std::map<std::string, Settings::Value>& Settings::defaults() {
 Settings::Settings() : values_(defaults()) {}
 
 void Settings::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("settings file " + path + ": cannot be opened");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  loadJson(ss.str(), "settings file " + path);
+  loadJson(readTextFile(path, "settings file " + path), "settings file " + path);
 }
 
 void Settings::loadJson(const std::string& text, const std::string& origin) {
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
-    throw std::runtime_error(origin + ": not valid JSON: " + e.what());
-  }
+  nlohmann::json j = parseJson(text, origin);
   if (!j.is_object()) throw std::runtime_error(origin + ": must hold one JSON object of settings");
   std::map<std::string, Value> next = values_;
   for (auto it = j.begin(); it != j.end(); ++it) {

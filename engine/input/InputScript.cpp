@@ -1,3 +1,4 @@
+#include "engine/core/JsonFile.h"
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
@@ -111,17 +112,7 @@ InputScript InputScript::parse(const nlohmann::json& j, const std::string& origi
 }
 
 InputScript InputScript::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("input script " + path + ": cannot be opened");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(ss.str());
-  } catch (const nlohmann::json::exception& e) {  // parse errors and numbers out of range
-    throw std::runtime_error("input script " + path + ": not valid JSON: " + e.what());
-  }
-  return parse(j, "input script " + path);
+  return parse(readJsonFile(path, "input script " + path), "input script " + path);
 }
 
 bool InputScript::holds(World& world, const Entry& e, int64_t frame) const {
