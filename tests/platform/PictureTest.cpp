@@ -1,6 +1,6 @@
-// The boot scene's consent panel, the prologue's opening, the menu and a
-// battle in the first chapter, drawn in a window under Xvfb, written as PNG,
-// read back and checked by their pixels.
+// The boot scene's consent panel, the prologue's opening, the trailer's shots,
+// the menu and a battle in the first chapter, drawn in a window under Xvfb,
+// written as PNG, read back and checked by their pixels.
 #include <gtest/gtest.h>
 
 #include "OutsideWorld.h"
@@ -78,6 +78,33 @@ double litShare(const Picture& p, int y0, int y1) {
     for (int x = 0; x < p.width; ++x, ++all)
       if (!near(pixel(p, x, y), {0, 0, 0}, 24)) ++lit;
   return all ? static_cast<double>(lit) / all : 0;
+}
+
+// The share of a picture's pixels in rows [y0, y1) that are not the clear sky.
+double notSkyShare(const Picture& p, int y0, int y1) {
+  const Rgb sky{120, 148, 179};
+  int seen = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < p.width; ++x, ++all)
+      if (!near(pixel(p, x, y), sky, 12)) ++seen;
+  return all ? static_cast<double>(seen) / all : 0;
+}
+
+// Each shot of the trailer looks at its set: the middle of the picture is
+// ground, trees and creatures, not an empty sky behind the captions.
+TEST(Pictures, TrailerShotsShowTheirSets) {
+  REQUIRE_DISPLAY();
+  World world(options(960, 540));
+  world.loadScene("Trailer");
+  GameWindow window(world, false);
+  const std::pair<double, const char*> shots[] = {{3, "trailer-opening"}, {9.3, "trailer-battle"}, {20, "trailer-chat"}};
+  double at = 0;
+  for (auto [t, name] : shots) {
+    testsupport::seconds(world, t - at);
+    at = t;
+    Picture p = drawn(window, name);
+    EXPECT_GT(notSkyShare(p, 180, 360), 0.3) << name;
+  }
 }
 
 TEST(Pictures, BootShowsTheConsentPanelOverItsBlackBackdropWhileItWaits) {
