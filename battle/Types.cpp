@@ -13,7 +13,7 @@
 #include "battle/Trainer.h"
 #include "battle/UglyTackle.h"
 #include "battle/WildQuorvetTrigger.h"
-#include "battle/species/SpeciesMoveSet.h"
+#include "battle/species/TableMoveSet.h"
 #include "engine/core/Registry.h"
 
 namespace battle {
@@ -33,7 +33,7 @@ void registerTypes() {
   r.add<UglyTackle>();
   r.add<WildQuorvetTrigger>();
   // One move-set class a species, under the species' name.
-  for (const engine::ClassInfo* c : SpeciesMoveSet::classes()) r.add(*c);
+  for (const engine::ClassInfo* c : TableMoveSet::classes()) r.add(*c);
 }
 
 }  // namespace battle

@@ -3,7 +3,7 @@
 #include "battle/BattlePanel_Story.h"
 #include "battle/EnemySlot.h"
 #include "battle/HealthBar.h"
-#include "battle/species/SpeciesMoveSet.h"
+#include "battle/species/TableMoveSet.h"
 #include "creatures/QuorvetStats.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
@@ -29,7 +29,7 @@ std::optional<SpeciesTypes> typesOf(const std::string& species, bool enemy) {
 template <class Slot>
 bool copySlots(engine::World& world, const std::string& species, Slot* s1, Slot* s2, Slot* s3, Slot* s4) {
   if (species != "Sirroden" && species != "Zadeshish" && species != "Dreltal") return false;
-  const MoveSlots& s = SpeciesMoveSet::slotsOf(world, species);
+  const MoveSlots& s = TableMoveSet::slotsOf(world, species);
   *s1 = s.Move1;
   *s2 = s.Move2;
   *s3 = s.Move3;

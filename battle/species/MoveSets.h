@@ -3,7 +3,7 @@
 // carry a move-set component (the component's class name is the species
 // name). A row says when the set-up runs, the default moves, the moves
 // learnt on "Grow", the enemy's moves by level and the few quirks of single
-// species. SpeciesMoveSet does what a row says.
+// species. TableMoveSet does what a row says.
 #include <array>
 #include <span>
 #include <string_view>

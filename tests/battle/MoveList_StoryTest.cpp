@@ -4,7 +4,7 @@
 #include <string>
 
 #include "StoryBattleFixture.h"
-#include "battle/species/SpeciesMoveSet.h"
+#include "battle/species/TableMoveSet.h"
 #include "creatures/QuorvetStats.h"
 
 using namespace engine;
@@ -263,9 +263,9 @@ TEST_F(Turns, TrainerCreatureTakesItsSlotsLevelAndStandsInPlace) {
 }
 
 TEST_F(Turns, MoveSlotsBySpecies) {
-  SpeciesMoveSet::slotsOf(world, "Zadeshish") = {"Tackle", "Vine Whip", "", "", ""};
-  SpeciesMoveSet::slotsOf(world, "Trasix") = {"Teleport", "Tackle", "Pound", "Bite", ""};
-  SpeciesMoveSet::slotsOf(world, "Sirroden") = {"Scratch", "Ember", "", "", ""};
+  TableMoveSet::slotsOf(world, "Zadeshish") = {"Tackle", "Vine Whip", "", "", ""};
+  TableMoveSet::slotsOf(world, "Trasix") = {"Teleport", "Tackle", "Pound", "Bite", ""};
+  TableMoveSet::slotsOf(world, "Sirroden") = {"Scratch", "Ember", "", "", ""};
   using Slots = std::array<std::string, 4>;
   struct Case {
     const char* species;

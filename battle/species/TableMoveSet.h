@@ -33,10 +33,10 @@ struct MoveSlots {
   std::string ExtraMove;  // the move a level-up offered (species that offer moves)
 };
 
-class SpeciesMoveSet : public engine::Component {
-  ENGINE_VARIANT_COMPONENT(SpeciesMoveSet)
+class TableMoveSet : public engine::Component {
+  ENGINE_VARIANT_COMPONENT(TableMoveSet)
  public:
-  SpeciesMoveSet(const engine::ClassInfo& variant, const species::MoveSetRow& row);
+  TableMoveSet(const engine::ClassInfo& variant, const species::MoveSetRow& row);
 
   bool enemy = false;  // scene data, for species with an enemy branch
   engine::Ref<EnemyQuorvet> EP;
@@ -67,7 +67,7 @@ class SpeciesMoveSet : public engine::Component {
   // One class a row, for the registry.
   static std::span<const engine::ClassInfo* const> classes();
 
-  static void DescribeVariant(engine::ClassDef<SpeciesMoveSet>& d, const species::MoveSetRow& row);
+  static void DescribeVariant(engine::ClassDef<TableMoveSet>& d, const species::MoveSetRow& row);
 
  private:
   // The set-up the row names: the player-side load, or the enemy set-up.

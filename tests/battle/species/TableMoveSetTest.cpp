@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/MoveList_Story.h"
-#include "battle/species/SpeciesMoveSet.h"
+#include "battle/species/TableMoveSet.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Prefs.h"
 #include "engine/core/World.h"
@@ -21,23 +21,23 @@ struct MoveSets : ::testing::Test {
   MoveList_Story* turns = world.createObject("Turns")->addComponent<MoveList_Story>();
 
   // A creature model named `name` carrying the species' move set, shown at once.
-  SpeciesMoveSet* model(const std::string& species, const std::string& name) {
+  TableMoveSet* model(const std::string& species, const std::string& name) {
     Object* o = world.createObject(name, nullptr, false);
-    auto* s = static_cast<SpeciesMoveSet*>(o->addComponent(SpeciesMoveSet::classOf(species)));
+    auto* s = static_cast<TableMoveSet*>(o->addComponent(TableMoveSet::classOf(species)));
     o->show();
     return s;
   }
   // An enemy model with its stat record at `level`; shown when `show`.
-  SpeciesMoveSet* enemyModel(const std::string& species, const std::string& name, int level, bool show = true) {
+  TableMoveSet* enemyModel(const std::string& species, const std::string& name, int level, bool show = true) {
     Object* o = world.createObject(name, nullptr, false);
     o->addComponent<EnemyQuorvet>()->Level = level;
-    auto* s = static_cast<SpeciesMoveSet*>(o->addComponent(SpeciesMoveSet::classOf(species)));
+    auto* s = static_cast<TableMoveSet*>(o->addComponent(TableMoveSet::classOf(species)));
     s->enemy = true;
     if (show) o->show();
     return s;
   }
   // The species' class-wide slots.
-  MoveSlots& moves(const std::string& species) { return SpeciesMoveSet::slotsOf(world, species); }
+  MoveSlots& moves(const std::string& species) { return TableMoveSet::slotsOf(world, species); }
   std::array<std::string, 4> slotsOf(const std::string& species) {
     const MoveSlots& m = moves(species);
     return {m.Move1, m.Move2, m.Move3, m.Move4};
@@ -239,14 +239,14 @@ TEST_F(MoveSets, EachSpeciesNameTakesOnlyItsOwnMessagesAndFields) {
   // "Grow" finds no receiver on a species that learns nothing.
   EXPECT_EQ(world.send(&model("Quarox", "Quarox")->object(), "Grow", 9), 0);
   EXPECT_EQ(world.send(&model("Zadeshish", "Zadeshish")->object(), "Grow", 9), 1);
-  EXPECT_EQ(SpeciesMoveSet::classOf("Zadeshish").field("enemy"), nullptr);
-  EXPECT_NE(SpeciesMoveSet::classOf("Gribak").field("enemy"), nullptr);
-  EXPECT_EQ(SpeciesMoveSet::classOf("Gribak").method("Grow"), nullptr);
+  EXPECT_EQ(TableMoveSet::classOf("Zadeshish").field("enemy"), nullptr);
+  EXPECT_NE(TableMoveSet::classOf("Gribak").field("enemy"), nullptr);
+  EXPECT_EQ(TableMoveSet::classOf("Gribak").method("Grow"), nullptr);
   // A move set that holds no moves stores nothing.
   model("Fovisil", "Fovisil");
   world.frame();
   for (int n = 1; n <= 4; ++n) EXPECT_FALSE(Prefs::HasKey("Fovisil (Fovisil)Move" + std::to_string(n)));
-  EXPECT_THROW(SpeciesMoveSet::classOf("Sevor"), std::invalid_argument);
+  EXPECT_THROW(TableMoveSet::classOf("Sevor"), std::invalid_argument);
 }
 
 TEST_F(MoveSets, MovesWithoutACatalogueRowAreStillPlainSlots) {

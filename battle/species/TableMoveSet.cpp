@@ -1,4 +1,4 @@
-#include "battle/species/SpeciesMoveSet.h"
+#include "battle/species/TableMoveSet.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -36,50 +36,50 @@ const species::MoveSetRow& rowOf(std::string_view name) {
 
 }  // namespace
 
-SpeciesMoveSet::SpeciesMoveSet(const engine::ClassInfo& variant, const species::MoveSetRow& row)
+TableMoveSet::TableMoveSet(const engine::ClassInfo& variant, const species::MoveSetRow& row)
     : engineVariant_(variant), row_(row) {}
 
-MoveSlots& SpeciesMoveSet::slotsOf(engine::World& world, std::string_view species) {
+MoveSlots& TableMoveSet::slotsOf(engine::World& world, std::string_view species) {
   return world.classState<WorldSlots>().bySpecies[rowOf(species).species];
 }
 
-MoveSlots& SpeciesMoveSet::slots() const { return slotsOf(world(), row_.species); }
+MoveSlots& TableMoveSet::slots() const { return slotsOf(world(), row_.species); }
 
-std::span<const engine::ClassInfo* const> SpeciesMoveSet::classes() {
+std::span<const engine::ClassInfo* const> TableMoveSet::classes() {
   // Never destroyed, like the classes it holds: they stay reachable at exit.
   static const auto* all = new std::vector<const engine::ClassInfo*>([] {
     std::vector<const engine::ClassInfo*> out;
     for (const species::MoveSetRow& row : species::moveSets())
-      out.push_back(&engine::variantClass<SpeciesMoveSet>(std::string(row.species), row));
+      out.push_back(&engine::variantClass<TableMoveSet>(std::string(row.species), row));
     return out;
   }());
   return *all;
 }
 
-const engine::ClassInfo& SpeciesMoveSet::classOf(std::string_view species) {
+const engine::ClassInfo& TableMoveSet::classOf(std::string_view species) {
   const species::MoveSetRow& row = rowOf(species);
   return *classes()[static_cast<size_t>(&row - species::moveSets().data())];
 }
 
-void SpeciesMoveSet::Awake() {
+void TableMoveSet::Awake() {
   if (row_.step == species::SetUpStep::Created) setUp();
 }
 
-void SpeciesMoveSet::Start() {
+void TableMoveSet::Start() {
   if (row_.step == species::SetUpStep::Started) setUp();
 }
 
-void SpeciesMoveSet::setUp() {
+void TableMoveSet::setUp() {
   const bool enemyBranch = enemy && row_.enemy;
   if (!enemyBranch || (row_.quirks & species::kLoadAlsoAsEnemy)) loadPlayerSlots();
   if (enemyBranch) CheckEnemyMoves();
 }
 
-std::string SpeciesMoveSet::slotKey(int n) const { return displayName() + "Move" + std::to_string(n); }
+std::string TableMoveSet::slotKey(int n) const { return displayName() + "Move" + std::to_string(n); }
 
-void SpeciesMoveSet::storeSlot(int n) const { Prefs::SetString(slotKey(n), slotOf(slots(), n)); }
+void TableMoveSet::storeSlot(int n) const { Prefs::SetString(slotKey(n), slotOf(slots(), n)); }
 
-void SpeciesMoveSet::loadPlayerSlots() {
+void TableMoveSet::loadPlayerSlots() {
   MoveSlots& s = slots();
   for (int n = 1; n <= 4; ++n) slotOf(s, n) = Prefs::GetString(slotKey(n));
   for (int n = 1; n <= 4; ++n) {
@@ -93,7 +93,7 @@ void SpeciesMoveSet::loadPlayerSlots() {
     if (row_.defaults[static_cast<size_t>(n - 1)]) storeSlot(n);
 }
 
-void SpeciesMoveSet::Grow(int lvl) {
+void TableMoveSet::Grow(int lvl) {
   MoveSlots& s = slots();
   for (const species::LearntMove& m : row_.learnt) {
     if (m.level == 0 || m.level != lvl) continue;
@@ -106,18 +106,18 @@ void SpeciesMoveSet::Grow(int lvl) {
   }
 }
 
-void SpeciesMoveSet::ReplaceMove(int slot, const std::string& move) {
+void TableMoveSet::ReplaceMove(int slot, const std::string& move) {
   if (!row_.offersMoves() || slot < 1 || slot > 4) return;
   slotOf(slots(), slot) = move;
   storeSlot(slot);
 }
 
-MoveList_Story& SpeciesMoveSet::turnEngine() {
+MoveList_Story& TableMoveSet::turnEngine() {
   if (!ml) ml = world().findComponent<MoveList_Story>();
   return *ml;
 }
 
-void SpeciesMoveSet::CheckEnemyMoves() {
+void TableMoveSet::CheckEnemyMoves() {
   if (!row_.enemy) return;
   const species::EnemyRule& rule = *row_.enemy;
   EP = getComponent<EnemyQuorvet>();
@@ -149,9 +149,9 @@ void SpeciesMoveSet::CheckEnemyMoves() {
   if (rule.thenCopy) turns.EnemyMoveChecker();
 }
 
-void SpeciesMoveSet::DescribeVariant(engine::ClassDef<SpeciesMoveSet>& d, const species::MoveSetRow& row) {
-  if (row.enemy) d.field("enemy", &SpeciesMoveSet::enemy);
-  if (row.learns()) d.method("Grow", &SpeciesMoveSet::Grow);
+void TableMoveSet::DescribeVariant(engine::ClassDef<TableMoveSet>& d, const species::MoveSetRow& row) {
+  if (row.enemy) d.field("enemy", &TableMoveSet::enemy);
+  if (row.learns()) d.method("Grow", &TableMoveSet::Grow);
 }
 
-ENGINE_CLASS(SpeciesMoveSet)
+ENGINE_CLASS(TableMoveSet)
