@@ -169,8 +169,9 @@ class NewAnim : public engine::Component {
   engine::Seq Caught();
   engine::Seq FinishNoBalls();
   engine::Seq EndTrig();
-  // A ball is gone; one that never began a struggle brings the next attack
-  // when nothing else will.
+  // A ball is gone. One that never began a struggle leaves the take-out
+  // button up while balls remain; the last one brings the next attack when
+  // nothing else will.
   void BallEnded(bool struggled);
 
   static void Describe(engine::ClassDef<NewAnim>& d);
