@@ -151,6 +151,7 @@ void Player_Story::RosterStatus() {
     object().setPosition(stored);
   else
     object().setPosition(n == "2" ? kChapter2Spawn : engine::Vec3(0, 0, 0));
+  chapterStart = object().position();
 }
 
 void Player_Story::RecieveQuorvet(int n, const std::string& name) {

@@ -66,6 +66,8 @@ class Player_Story : public engine::Component {
   float RepelTime = 0;
   // Stored "LastCenter" + chapter, read when created.
   std::string q;
+  // Where the spawn rule put the player when the chapter loaded.
+  engine::Vec3 chapterStart{0, 0, 0};
   std::string Slot1;
   std::string Slot2;
   std::string Slot3;
