@@ -476,7 +476,7 @@ std::vector<Component*> World::findComponents(const ClassInfo& cls) const {
 
 // ---- messages -------------------------------------------------------------
 
-int World::send(Object* target, const std::string& name, const Arg& arg) {
+int World::send(Object* target, const std::string& name, const Arg& arg, SendOptions options) {
   if (!target || !target->alive() || name.empty()) {
     log_.warning("missing receiver: message \"" + name + "\" sent to " + (target ? target->name_ : "no object"));
     return 0;
@@ -491,7 +491,7 @@ int World::send(Object* target, const std::string& name, const Arg& arg) {
     ++n;
     invoke(*c, name, arg);
   }
-  if (n == 0)
+  if (n == 0 && options == SendOptions::RequireReceiver)
     log_.warning("missing receiver: no component of " + target->name_ + " takes the message \"" + name + "\"");
   return n;
 }

@@ -180,10 +180,16 @@ class World {
   }
 
   // Messages: reaches every component of the object whose class registers the
-  // name, in attach order, synchronously. Returns how many received it.
-  int send(Object* target, const std::string& name, const Arg& arg = {});
-  int send(const Ref<Object>& target, const std::string& name, const Arg& arg = {}) {
-    return send(target.get(), name, arg);
+  // name, in attach order, synchronously. Returns how many received it. A
+  // message that no component takes is noted as a missing receiver unless
+  // the sender says the receiver is optional (an unset or empty target is
+  // noted either way).
+  enum class SendOptions { RequireReceiver, DontRequireReceiver };
+  int send(Object* target, const std::string& name, const Arg& arg = {},
+           SendOptions options = SendOptions::RequireReceiver);
+  int send(const Ref<Object>& target, const std::string& name, const Arg& arg = {},
+           SendOptions options = SendOptions::RequireReceiver) {
+    return send(target.get(), name, arg, options);
   }
   // Calls the method on one component; false (logged) when not registered or mismatched.
   bool invoke(Component& target, const std::string& name, const Arg& arg = {});
