@@ -263,9 +263,12 @@ TEST_F(Turns, TrainerCreatureTakesItsSlotsLevelAndStandsInPlace) {
 }
 
 TEST_F(Turns, MoveSlotsBySpecies) {
-  TableMoveSet::slotsOf(world, "Zadeshish") = {"Tackle", "Vine Whip", "", "", ""};
-  TableMoveSet::slotsOf(world, "Trasix") = {"Teleport", "Tackle", "Pound", "Bite", ""};
-  TableMoveSet::slotsOf(world, "Sirroden") = {"Scratch", "Ember", "", "", ""};
+  // Each side copies its own side's class slots; here both sides hold the same.
+  for (bool enemySide : {false, true}) {
+    TableMoveSet::slotsOf(world, "Zadeshish", enemySide) = {"Tackle", "Vine Whip", "", "", ""};
+    TableMoveSet::slotsOf(world, "Trasix", enemySide) = {"Teleport", "Tackle", "Pound", "Bite", ""};
+    TableMoveSet::slotsOf(world, "Sirroden", enemySide) = {"Scratch", "Ember", "", "", ""};
+  }
   using Slots = std::array<std::string, 4>;
   struct Case {
     const char* species;
