@@ -451,6 +451,16 @@ Object* World::findWithTag(const std::string& tag) const {
   return nullptr;
 }
 
+Object& World::require(const std::string& name) const {
+  if (Object* o = find(name)) return *o;
+  throw UnsetReference("no shown object named \"" + cutForMessage(name) + "\"");
+}
+
+Object& World::requireWithTag(const std::string& tag) const {
+  if (Object* o = findWithTag(tag)) return *o;
+  throw UnsetReference("no shown object tagged \"" + cutForMessage(tag) + "\"");
+}
+
 std::vector<Object*> World::findAllWithTag(const std::string& tag) const {
   std::vector<Object*> out;
   for (auto& o : objects_)

@@ -166,6 +166,11 @@ class World {
   Object* find(const std::string& name) const;
   Object* findWithTag(const std::string& tag) const;
   std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  // The same finds for a caller that goes on to use the answer: finding
+  // nothing is a missing reference (UnsetReference naming the name or tag),
+  // which the entry point logs with component and handler, ending that handler.
+  Object& require(const std::string& name) const;
+  Object& requireWithTag(const std::string& tag) const;
   Component* findComponent(const ClassInfo& cls) const;
   std::vector<Component*> findComponents(const ClassInfo& cls) const;
   template <class T>
