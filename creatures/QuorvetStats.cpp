@@ -195,7 +195,7 @@ struct CatalogueState {
   engine::Ref<QuorvetStats> instance;
 };
 
-engine::World& currentWorld() {
+engine::World& catalogueWorld() {
   engine::World* w = engine::World::current();
   if (!w) throw std::logic_error("species catalogue used with no world");
   return *w;
@@ -211,7 +211,7 @@ const SpeciesRow* QuorvetStats::Row(std::string_view species) {
 }
 
 QuorvetStats* QuorvetStats::Instance() {
-  engine::World& w = currentWorld();
+  engine::World& w = catalogueWorld();
   auto& state = w.classState<CatalogueState>();
   if (!state.instance) {
     QuorvetStats* found = w.findComponent<QuorvetStats>();
@@ -232,7 +232,7 @@ int QuorvetStats::MaxHealth(const std::optional<std::string>& species, int level
 }
 
 void QuorvetStats::FastForwardToggle() {
-  engine::World& w = currentWorld();
+  engine::World& w = catalogueWorld();
   w.setTimeScale(w.timeScale() == 1.0f ? 2.0f : 1.0f);
 }
 

@@ -162,11 +162,12 @@ void One::TopBottomToggle() {
 
 void One::CheckQuorvet() {
   if (currentQuorvet.empty()) currentQuorvet = Starters::episodeStarter();
-  engine::Object* models[] = {sirroden.get(), zadeshish.get(), dreltal.get()};
+  // Only the model that fights is read: an unset one is logged with its field.
+  const engine::Ref<engine::Object>* models[] = {&sirroden, &zadeshish, &dreltal};
   bool found = false;
   for (size_t i = 0; i < std::size(kSpecies); ++i) {
     if (currentQuorvet != kSpecies[i].species) continue;
-    engine::Object* model = models[i];
+    engine::Object* model = models[i]->require();
     model->show();
     currentAnimation = model->getComponent<engine::Animator>();
     ChangeCurrentQuorvet(kSpecies[i].species, model);
@@ -202,10 +203,10 @@ void One::MoveChecker() {
 }
 
 void One::CheckEnemyQuorvet() {
-  engine::Object* models[] = {e_sirroden.get(), e_zadeshish.get(), e_dreltal.get()};
+  const engine::Ref<engine::Object>* models[] = {&e_sirroden, &e_zadeshish, &e_dreltal};
   for (size_t i = 0; i < std::size(kSpecies); ++i) {
     if (CurrentEnemyQuorvet != kSpecies[i].species) continue;
-    engine::Object* model = models[i];
+    engine::Object* model = models[i]->require();
     model->show();
     currentEnemyAnimation = model->getComponent<engine::Animator>();
     ChangeCurrentE_Quorvet(kSpecies[i].species, model);

@@ -8,13 +8,13 @@
 #include "frontend/Constants.h"
 
 namespace {
-engine::World& currentWorld() {
+engine::World& adsWorld() {
   return *engine::World::current();
 }
 }  // namespace
 
 Ads::State& Ads::state() {
-  return currentWorld().classState<State>();
+  return adsWorld().classState<State>();
 }
 
 std::optional<engine::AdInterstitial>& Ads::Ad() {
@@ -26,7 +26,7 @@ bool Ads::ConsentAnswered() {
 }
 
 void Ads::Config() {
-  engine::World& w = currentWorld();
+  engine::World& w = adsWorld();
   // Both networks learn a stored answer before anything is shown; without
   // one there is no splash (the boot gate asks first).
   engine::AdAppOptions options;
@@ -49,7 +49,7 @@ void Ads::Config() {
   if (!s.onFilled)
     s.onFilled = [](const engine::AdInterstitial& ad) {
       Ad() = ad;
-      currentWorld().adsFirst().show(ad);
+      adsWorld().adsFirst().show(ad);
     };
   if (!s.onFailed) s.onFailed = [] { Fallback_(); };
   if (!s.onFailedForZone) s.onFailedForZone = [](const std::string&) {};
@@ -76,7 +76,7 @@ void Ads::Interstitial() {
   engine::AdRequestOptions options;
   options.preShowPrompt = false;
   options.postShowPrompt = false;
-  currentWorld().adsFirst().requestInterstitial(Constants::Interstitial(), options);
+  adsWorld().adsFirst().requestInterstitial(Constants::Interstitial(), options);
 }
 
 void Ads::Video() {
@@ -97,7 +97,7 @@ void Ads::Consent(bool given) {
 }
 
 void Ads::TellNetworks(bool given) {
-  engine::World& w = currentWorld();
+  engine::World& w = adsWorld();
   w.adsSecond().setUserConsent("pas", given, w.wallClockMs());
   engine::AdAppOptions options;
   options.consent = given ? "1" : "0";
@@ -106,12 +106,12 @@ void Ads::TellNetworks(bool given) {
 
 void Ads::Fallback_() {
   if (!ConsentAnswered()) return;
-  currentWorld().adsSecond().showAd(engine::AdMode::Automatic, std::nullopt);
+  adsWorld().adsSecond().showAd(engine::AdMode::Automatic, std::nullopt);
 }
 
 void Ads::QUIT() {
   if (!ConsentAnswered()) return;
-  (void)currentWorld().adsSecond().onBackPressed();
+  (void)adsWorld().adsSecond().onBackPressed();
 }
 
 void Ads::Describe(engine::ClassDef<Ads>& d) {

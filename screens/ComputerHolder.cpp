@@ -57,7 +57,8 @@ constexpr BoxButton kBox[] = {
     {"Drerke", &ComputerHolder::drerke},
 };
 
-void setShown(const engine::Ref<engine::Object>& o, bool shown) {
+// Shows or hides a panel when the scene sets it.
+void showPanel(const engine::Ref<engine::Object>& o, bool shown) {
   if (o.isSet()) o->setShown(shown);
 }
 
@@ -95,17 +96,17 @@ void ComputerHolder::Awake() {
 }
 
 void ComputerHolder::Start() {
-  setShown(one, true);
-  setShown(two, true);
-  setShown(three, true);
-  setShown(sidePanelObject(), true);
+  showPanel(one, true);
+  showPanel(two, true);
+  showPanel(three, true);
+  showPanel(sidePanelObject(), true);
   const auto party = slots();
   for (int n = 1; n <= 6; ++n) CheckPanel(n, *party[n - 1]);
   CheckOneScreen();
-  setShown(one, true);
-  setShown(two, false);
-  setShown(three, false);
-  setShown(sidePanelObject(), false);
+  showPanel(one, true);
+  showPanel(two, false);
+  showPanel(three, false);
+  showPanel(sidePanelObject(), false);
   currentscreen = 1;
 }
 
@@ -138,7 +139,7 @@ void ComputerHolder::D(const std::string& qvt) {
 
 void ComputerHolder::Current(const std::string& n) {
   current = n;
-  setShown(sidePanelObject(), true);
+  showPanel(sidePanelObject(), true);
   if (sidePanelanim.isSet()) sidePanelanim->PlayFromStart("SidePanelAnim");
 }
 
@@ -174,34 +175,34 @@ void ComputerHolder::ChangeQuorvet(int slot) {
 engine::Seq ComputerHolder::CheckPanelScreen(int panel, std::string pp) {
   if (panel >= 2 && panel <= 6) showSidePicture(panel, pp);
   co_await engine::wait(2.0f);
-  setShown(sidePanelObject(), false);
+  showPanel(sidePanelObject(), false);
 }
 
 void ComputerHolder::SwitchScreen(const std::string& direction) {
   if (direction == "R") {
     if (currentscreen == 1) {
-      setShown(one, false);
-      setShown(two, true);
+      showPanel(one, false);
+      showPanel(two, true);
       currentscreen = 2;
     } else if (currentscreen == 2) {
-      setShown(three, true);
-      setShown(two, false);
+      showPanel(three, true);
+      showPanel(two, false);
       currentscreen = 3;
     }
   } else if (direction == "L") {
     if (currentscreen == 3) {
-      setShown(three, false);
-      setShown(two, true);
+      showPanel(three, false);
+      showPanel(two, true);
       currentscreen = 2;
     } else if (currentscreen == 2) {
-      setShown(one, true);
-      setShown(two, false);
+      showPanel(one, true);
+      showPanel(two, false);
       currentscreen = 1;
     }
   }
 }
 
-void ComputerHolder::PanelGO() { setShown(sidePanelObject(), false); }
+void ComputerHolder::PanelGO() { showPanel(sidePanelObject(), false); }
 
 void ComputerHolder::Describe(engine::ClassDef<ComputerHolder>& d) {
   d.field("sidePanelanim", &ComputerHolder::sidePanelanim)

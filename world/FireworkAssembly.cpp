@@ -5,7 +5,8 @@
 
 namespace {
 
-void setShown(const engine::Ref<engine::Object>& o, bool shown) {
+// Shows or hides a firework when it is still there.
+void showFirework(const engine::Ref<engine::Object>& o, bool shown) {
   if (o.isSet()) o->setShown(shown);
 }
 
@@ -14,7 +15,7 @@ void setShown(const engine::Ref<engine::Object>& o, bool shown) {
 void FireworkAssembly::Start() {
   fireworks.clear();
   for (engine::Object* child : object().children()) fireworks.emplace_back(child);
-  for (auto& f : fireworks) setShown(f, false);
+  for (auto& f : fireworks) showFirework(f, false);
   if (fireworks.size() < 3) {
     world().log().error("FireworkAssembly on " + object().path() + ": needs three or more children, has " +
                         std::to_string(fireworks.size()) + "; no show");
@@ -33,14 +34,14 @@ engine::Seq FireworkAssembly::Show() {
     while (c == a || c == b) c = world().random().rangeInt(0, n);
     const int picks[3] = {a, b, c};
     for (int i : picks) {
-      setShown(fireworks[i], true);
+      showFirework(fireworks[i], true);
       co_await engine::wait(1.5f);
     }
-    setShown(fireworks[a], false);
+    showFirework(fireworks[a], false);
     co_await engine::wait(1.5f);
-    setShown(fireworks[b], false);
+    showFirework(fireworks[b], false);
     co_await engine::wait(1.5f);
-    setShown(fireworks[c], false);
+    showFirework(fireworks[c], false);
     co_await engine::nextFrame();
   }
 }

@@ -10,6 +10,8 @@ namespace fuzz {
 
 void fail(const std::string& what) { throw CheckFailed(what); }
 
+// The one list of targets: CMake builds a fuzz_<name> program for each row
+// (cmake/FuzzTargets.cmake reads the rows, one a line) and scripts/fuzz runs it.
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
       {"scene", checkScene},

@@ -10,6 +10,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/InputModule.h"
@@ -271,6 +272,33 @@ TEST_F(EpisodeOne, ThePlayersCreatureFaintsAtTheEndOfTheRivalsTurn) {
   const float taunt = world.time();
   ASSERT_TRUE(runUntil(world, [&] { return world.activeSceneName() == "Menu"; }, 6));
   EXPECT_NEAR(world.time() - taunt, 4, 0.05f);
+}
+
+// A scene that leaves a battle model unset: the set-up stops with the field
+// named in the log, and the episode goes on running frames.
+TEST(EpisodeOneScene, AnUnsetBattleModelIsLoggedWithItsField) {
+  for (const char* field : {"sirroden", "e_dreltal"}) {  // the Sirroden starter meets the rival's Dreltal
+    SCOPED_TRACE(field);
+    World w(episodetest::memoryStore());
+    Prefs::SetString("Slot1", "Sirroden");
+    nlohmann::json scene = SceneLoader::readFile(w.contentDir() + "/scenes/1.json", "scene");
+    for (auto& o : scene["objects"])
+      if (o["name"] == "Director")
+        for (auto& c : o["components"])
+          if (c["class"] == "One") c["fields"].erase(field);
+    w.registerScene("1", scene);
+    w.loadScene("1");
+    One* o = w.findComponent<One>();
+    ASSERT_NE(o, nullptr);
+    w.runFor(kIntro + 0.1);
+    w.send(&o->object(), "X");
+    w.send(&o->object(), "S");
+    w.runFor(7.1);
+    const std::string named = std::string("unset reference to Object, read through field \"") + field + "\" of Director (One)";
+    EXPECT_EQ(w.log().count(LogLevel::Error, named), 1) << episodetest::problems(w);
+    EXPECT_EQ(w.log().count(LogLevel::Error), 1) << episodetest::problems(w);
+    w.runFor(1);
+  }
 }
 
 }  // namespace
