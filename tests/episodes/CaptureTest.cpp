@@ -205,6 +205,8 @@ TEST(CaptureThrow, TheBallCountAndTheLastBall) {
   ASSERT_TRUE(d.ui->capsoraBttn->shown());
   EXPECT_TRUE(d.leader->shown());
   Object* spot = s.at("Player/Camera/Arm/Spot").parent()->child("Spot");
+  // Away from the creature, so that no ball starts a capture and every one stays where it lands.
+  s.player().lookAt(s.player().position() + Vec3(0, 0, -1));
   s.click("Canvas/CapsoraBttn");
   EXPECT_EQ(d.ui->ballAmt->text, "x9");
   EXPECT_EQ(s.arm().currentState(), "SelfBallThrow");
@@ -332,11 +334,7 @@ TEST(CaptureThrowFlight, AThrowAtTheCreatureReachesItsTargetAndHangsThere) {
   CaptureStage s;
   s.throughTutorial();
   NewAnim& d = *s.director;
-  // The player faces the creature; the look is levelled with the body.
-  d.start(d.FaceVasht());
-  s.frames(1);
-  d.lookVasht = false;
-  s.at("Player/Camera").setLocalRotation(Quat(1, 0, 0, 0));
+  // The tutorial turned the player to the creature, and the look went with the body.
   s.click("Canvas/CapsoraBttn");
   ASSERT_GT(s.until([&] { return d.capturingVasht; }, 3), 0);
   Ref<Object> ball = s.newestBall();
