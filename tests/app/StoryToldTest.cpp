@@ -14,6 +14,7 @@
 #include "creatures/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/MoveList.h"
+#include "episodes/One.h"
 #include "episodes/Three.h"
 #include "episodes/prologue/NewAnim.h"
 #include "tests/app/NarratedRun.h"
@@ -147,6 +148,41 @@ TEST(StoryTold, TheMartShowsItsGoldAndTheBoxItsStoredCreatures) {
   EXPECT_EQ(stored.find("Sirroden"), std::string::npos) << stored;   // never owned
 }
 
+// Both creatures of an episode battle hit and are hit: each move is told as
+// the story battles tell it, and the battle text is not read out raw.
+void expectToldAsABattle(Played& run, const std::string& mine, const std::string& move, const std::string& enemy) {
+  EXPECT_TRUE(run.has(mine + " used " + move + ": " + enemy + " takes ")) << run.text();
+  EXPECT_TRUE(run.has(" damage. [" + mine + " ")) << run.text();
+  EXPECT_TRUE(run.has(enemy + " used ")) << run.text();
+  EXPECT_TRUE(run.has(": " + mine + " takes ")) << run.text();
+  EXPECT_TRUE(run.has(", " + enemy + " ")) << run.text();
+  EXPECT_EQ(run.count("\"You used "), 0) << run.text();
+  EXPECT_EQ(run.count("\"Enemy used "), 0) << run.text();
+}
+
+TEST(StoryTold, EpisodeOnesBattleTellsDamageAndBothHealths) {
+  Played run(3);
+  Prefs::SetString("Slot1", "Sirroden");
+  run.world.loadScene("1");
+  run.narrator.observe(run.world);
+  run.frames(60 * 14);
+  One* one = run.world.findComponent<One>();
+  ASSERT_NE(one, nullptr);
+  run.world.send(&one->object(), "X");
+  run.world.send(&one->object(), "S");
+  for (int i = 0; i < 60 * 9 && !one->CurrentEnemyQuorvetClass.isSet(); ++i) run.frames(1);
+  ASSERT_TRUE(one->CurrentEnemyQuorvetClass.isSet()) << run.text();
+  run.frames(60 * 2);
+  engine::Object* canvas = run.world.find("Canvas");
+  canvas->child("BattlePanel/Fight")->getComponent<engine::Button>()->click();
+  run.frames(2);
+  for (int turn = 0; turn < 2; ++turn) {
+    canvas->child("BattlePanel/Move1")->getComponent<engine::Button>()->click();
+    run.frames(60 * 5);
+  }
+  expectToldAsABattle(run, "Sirroden", "Scratch", one->CurrentEnemyQuorvet);
+}
+
 TEST(StoryTold, EpisodeThreesBattleTellsDamageAndBothHealths) {
   Played run(6);
   Prefs::SetString("Slot1", "Sirroden");
@@ -166,11 +202,7 @@ TEST(StoryTold, EpisodeThreesBattleTellsDamageAndBothHealths) {
       move->getComponent<engine::Button>()->click();
     run.frames(60 * 3);
   }
-  EXPECT_TRUE(run.has("Sirroden used Scratch: " + enemy + " takes ")) << run.text();
-  EXPECT_TRUE(run.has(" damage. [Sirroden ")) << run.text();
-  EXPECT_TRUE(run.has(enemy + " used ")) << run.text();
-  EXPECT_TRUE(run.has(", " + enemy + " ")) << run.text();
-  EXPECT_EQ(run.count("\"You used "), 0) << run.text();
+  expectToldAsABattle(run, "Sirroden", "Scratch", enemy);
 }
 
 TEST(StoryTold, TheProloguesThrowsCountTheBallsLeft) {
