@@ -53,29 +53,39 @@ struct Sight {
   const char* what;
   const char* scene;
   int chapter;
-  Vec3 stand;          // where the player stands; nullopt-like (0, 0, 0) with fromSpawn
-  bool fromSpawn;      // stand where the chapter puts a new player instead
+  bool fromSpawn;      // stand where the chapter puts a new player, else at `stand`
+  Vec3 stand;
   const char* target;  // the object looked at
-  Vec3 at;             // the point looked at, from the target's position
+  float above;         // the point looked at, this high over the target's position
   const char* material;
+  const char* show = nullptr;  // a hidden part shown first, as its door shows it
 };
 
 const Sight kSights[] = {
-    {"Home Town's starter grass", "Outside", 1, {}, true, "Tessomb/StarterGrass/Patch", {0, 0, 0}, "ZoneGrass"},
-    {"Home Town's health centre door", "Outside", 1, {}, true, "Tessomb/CentreDoor/Panel", {0, 0, 0}, "Door"},
-    {"Route 2's grass", "Outside2", 2, {}, true, "Route2/Grass/Patch", {0, 0, 0}, "ZoneGrass"},
-    {"Vossmark's health centre", "Outside2", 2, {}, true, "Scenery/HealthCentre/Roof", {0, 0, 0}, "CentreRoof"},
-    {"Vossmark's health centre door", "Outside2", 2, {300, 13, 1027}, false, "Durnhold/CentreDoor/Panel", {0, 0, 0}, "Door"},
-    {"Route 4's grass", "Outside3", 3, {}, true, "Route4/Grass/Patch", {0, 0, 0}, "ZoneGrass"},
-    {"Route 4's lake", "Outside3", 3, {}, true, "Route4/Lake/Patch", {0, 0, 0}, "ZoneWater"},
-    {"Blue City's health centre", "Outside3", 3, {}, true, "Scenery/HealthCentre/Roof", {0, 0, 0}, "CentreRoof"},
-    {"Blue City's health centre door", "Outside3", 3, {-8, 0, 127}, false, "Lakmere/CentreDoor/Panel", {0, 0, 0}, "Door"},
-    {"Route 7's grass", "Outside4", 4, {}, true, "Route7/Grass/Patch", {0, 0, 0}, "ZoneGrass"},
-    {"Nether-Lution's health centre", "Outside4", 4, {}, true, "Scenery/HealthCentre/Roof", {0, 0, 0}, "CentreRoof"},
-    {"Nether-Lution's health centre door", "Outside4", 4, {-8, 0, 107}, false, "NetherLution/CentreDoor/Panel", {0, 0, 0}, "Door"},
-    {"the nurse over the centre's counter", "Outside", 1, {-600, 0, -4}, false, "Centre/Nurse", {0, 0.7, 0}, "Nurse"},
-    {"the centre's counter", "Outside", 1, {-600, 0, -4}, false, "Centre/Counter/Desk", {0, 0, 0}, "Counter"},
+    {"Home Town's starter grass", "Outside", 1, true, {}, "Tessomb/StarterGrass/Patch", 0, "ZoneGrass"},
+    {"Home Town's health centre door", "Outside", 1, true, {}, "Tessomb/CentreDoor/Panel", 0, "Door"},
+    {"the rival on Route 1", "Outside", 1, false, {0, 0, 112}, "Route1/Dastro1/Body", 0, "Rival"},
+    {"Yorlane City's mart door", "Outside", 1, false, {5, 0, 165}, "Orlane/MartDoor/Panel", 0, "Door"},
+    {"the rock over the forest's cave", "Outside", 1, false, {10, 0, 322}, "Scenery/CaveRock", 0, "CaveRock"},
+    {"the gate to Route 2", "Outside", 1, false, {0, 0, 372}, "ChapterExit/Beam", 0, "ExitGate"},
+    {"the nurse over the centre's counter", "Outside", 1, false, {-600, 0, -4}, "Centre/Nurse", 0.7f, "Nurse"},
+    {"the centre's counter", "Outside", 1, false, {-600, 0, -4}, "Centre/Counter/Desk", 0, "Counter"},
+    {"the mart's clerk", "Outside", 1, false, {-600, 0, 97}, "Mart/Clerk", 0.7f, "Clerk", "Mart"},
+    {"Route 2's grass", "Outside2", 2, true, {}, "Route2/Grass/Patch", 0, "ZoneGrass"},
+    {"Vossmark's health centre", "Outside2", 2, true, {}, "Scenery/HealthCentre/Roof", 0, "CentreRoof"},
+    {"the fallen logs before Vossmark", "Outside2", 2, false, {310, 13, 955}, "BeforeDurnhold/Debris/LogPile/Log1", 0, "Log"},
+    {"Vossmark's health centre door", "Outside2", 2, false, {300, 13, 1027}, "Durnhold/CentreDoor/Panel", 0, "Door"},
+    {"the Rock Gym's leader", "Outside2", 2, false, {1000, 0, -10}, "RockGym/Malvus/Body", 0.5f, "Leader"},
+    {"Route 4's grass", "Outside3", 3, true, {}, "Route4/Grass/Patch", 0, "ZoneGrass"},
+    {"Route 4's lake", "Outside3", 3, true, {}, "Route4/Lake/Patch", 0, "ZoneWater"},
+    {"Blue City's health centre", "Outside3", 3, true, {}, "Scenery/HealthCentre/Roof", 0, "CentreRoof"},
+    {"Blue City's health centre door", "Outside3", 3, false, {-8, 0, 127}, "Lakmere/CentreDoor/Panel", 0, "Door"},
+    {"Route 7's grass", "Outside4", 4, true, {}, "Route7/Grass/Patch", 0, "ZoneGrass"},
+    {"Nether-Lution's health centre", "Outside4", 4, true, {}, "Scenery/HealthCentre/Roof", 0, "CentreRoof"},
+    {"Nether-Lution's health centre door", "Outside4", 4, false, {-8, 0, 107}, "NetherLution/CentreDoor/Panel", 0, "Door"},
 };
+
+void PrintTo(const Sight& s, std::ostream* os) { *os << s.what << " (" << s.scene << ")"; }
 
 class ChapterSight : public ::testing::TestWithParam<Sight> {};
 
@@ -91,25 +101,29 @@ TEST_P(ChapterSight, IsInViewInItsColour) {
   Object* player = world.findWithTag("Player");
   ASSERT_NE(player, nullptr);
   if (!s.fromSpawn) player->setPosition(s.stand);
+  if (s.show)
+    for (Object* o : world.objects())
+      if (!o->parent() && o->name() == s.show) o->setShown(true);
   Object* target = objectAt(world, s.target);
   ASSERT_NE(target, nullptr) << s.target;
   Material* material = world.assets().findMaterial(s.material);
   ASSERT_NE(material, nullptr) << s.material;
 
-  // Face the target as a player turns to it: the body turns, the camera pitches.
+  // Turn to the target as a player does, looking level.
   Object* camera = player->child("Camera");
   ASSERT_NE(camera, nullptr);
-  const Vec3 point = target->position() + s.at;
+  const Vec3 point = target->position() + Vec3(0, s.above, 0);
   const Vec3 d = point - camera->position();
   const float yaw = glm::degrees(std::atan2(d.x, d.z));
-  const float pitch = -glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
   player->setRotation(eulerToQuat({0, yaw, 0}));
-  camera->setRotation(eulerToQuat({pitch, yaw, 0}));
+  camera->setRotation(eulerToQuat({0, yaw, 0}));
 
   GameWindow window(world, false);
   window.draw();
   const Picture& p = window.picture();
-  const std::string kept = keep(p, std::string("sight-") + std::to_string(&s - kSights));
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  const std::string kept = keep(p, "chapter-" + name);
   auto view = View::of(world, window.window().size());
   ASSERT_TRUE(view);
   auto at = view->project(point);
