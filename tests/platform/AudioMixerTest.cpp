@@ -23,20 +23,20 @@ using namespace engine::platform;
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kMixRate = 22050;
 
 // `seconds` of a constant level at the output's rate (a mixed sample is then level x gain).
-std::shared_ptr<const Sound> level(float value, double seconds, bool tune = false, const char* name = "Level") {
+std::shared_ptr<const Sound> levelSound(float value, double seconds, bool tune = false, const char* name = "Level") {
   auto s = std::make_shared<Sound>();
   s->name = name;
-  s->rate = kRate;
-  s->samples.assign(static_cast<size_t>(seconds * kRate), value);
+  s->rate = kMixRate;
+  s->samples.assign(static_cast<size_t>(seconds * kMixRate), value);
   s->tune = tune;
   s->loopEnd = s->samples.size();
   return s;
 }
 
-SourceState playing(uintptr_t id, std::shared_ptr<const Sound> sound, float volume = 1, float pitch = 1,
+SourceState playingState(uintptr_t id, std::shared_ptr<const Sound> sound, float volume = 1, float pitch = 1,
                     bool loop = false, uint64_t serial = 1) {
   SourceState s;
   s.source = id;
@@ -48,14 +48,14 @@ SourceState playing(uintptr_t id, std::shared_ptr<const Sound> sound, float volu
   return s;
 }
 
-std::vector<float> mixed(AudioMixer& m, int frames) {
+std::vector<float> mixedSamples(AudioMixer& m, int frames) {
   std::vector<float> out(static_cast<size_t>(frames));
   m.mix(out.data(), frames);
   return out;
 }
 
 // Samples of `out` that are not 0, and the last one.
-int heardSamples(const std::vector<float>& out) {
+int heardCount(const std::vector<float>& out) {
   return static_cast<int>(std::count_if(out.begin(), out.end(), [](float x) { return x != 0.0f; }));
 }
 
@@ -68,15 +68,15 @@ TEST(AudioMixer, ASourceIsHeardAtItsVolumeForAsLongAsItsPitchMakesItLast) {
   struct Case {
     float volume, pitch;
     int heard;  // samples of a half-second sound heard in one second
-  } cases[] = {{1.0f, 1.0f, kRate / 2},  {0.25f, 1.0f, kRate / 2}, {1.0f, 2.0f, kRate / 4},
-               {1.0f, -2.0f, kRate / 4}, {1.0f, 0.5f, kRate},      {1.0f, 0.0f, 0},
-               {1.0f, NAN, 0},           {1.0f, 100.0f, kRate / 8}};  // speed at most 4
+  } cases[] = {{1.0f, 1.0f, kMixRate / 2},  {0.25f, 1.0f, kMixRate / 2}, {1.0f, 2.0f, kMixRate / 4},
+               {1.0f, -2.0f, kMixRate / 4}, {1.0f, 0.5f, kMixRate},      {1.0f, 0.0f, 0},
+               {1.0f, NAN, 0},           {1.0f, 100.0f, kMixRate / 8}};  // speed at most 4
   for (const Case& c : cases) {
     SCOPED_TRACE("volume " + std::to_string(c.volume) + " pitch " + std::to_string(c.pitch));
-    AudioMixer m(kRate);
-    m.update({playing(1, level(0.5f, 0.5), c.volume, c.pitch)}, {});
-    auto out = mixed(m, kRate);
-    EXPECT_NEAR(heardSamples(out), c.heard, 2);
+    AudioMixer m(kMixRate);
+    m.update({playingState(1, levelSound(0.5f, 0.5), c.volume, c.pitch)}, {});
+    auto out = mixedSamples(m, kMixRate);
+    EXPECT_NEAR(heardCount(out), c.heard, 2);
     if (c.heard) {
       EXPECT_FLOAT_EQ(out[10], 0.5f * c.volume);
     }
@@ -98,15 +98,15 @@ TEST(AudioMixer, LoopsAndTunesRepeatWhileOtherSoundsEndAtTheirEnd) {
                {"a one-shot on a looping source", true, false, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AudioMixer m(kRate);
-    auto sound = level(0.5f, 0.3, c.tune);
-    SourceState s = playing(1, c.oneShot ? nullptr : sound, 1, 1, c.loop);
+    AudioMixer m(kMixRate);
+    auto sound = levelSound(0.5f, 0.3, c.tune);
+    SourceState s = playingState(1, c.oneShot ? nullptr : sound, 1, 1, c.loop);
     m.update({s}, c.oneShot ? std::vector<OneShotStart>{{1, sound, 1.0f}} : std::vector<OneShotStart>{});
-    auto out = mixed(m, kRate);
+    auto out = mixedSamples(m, kMixRate);
     EXPECT_GT(out[100], 0.0f);
-    EXPECT_EQ(out[kRate - 1] != 0.0f, c.heardAtTheEnd);
+    EXPECT_EQ(out[kMixRate - 1] != 0.0f, c.heardAtTheEnd);
     if (!c.heardAtTheEnd) {
-      EXPECT_NEAR(heardSamples(out), kRate * 3 / 10, 2);
+      EXPECT_NEAR(heardCount(out), kMixRate * 3 / 10, 2);
     }
   }
 }
@@ -115,61 +115,61 @@ TEST(AudioMixer, LoopsAndTunesRepeatWhileOtherSoundsEndAtTheirEnd) {
 // (a new serial starts it over), changes its sound or disappears. A play
 // that ran out stays silent while the module still holds it playing.
 TEST(AudioMixer, APlayFollowsItsSourceAcrossUpdates) {
-  AudioMixer m(kRate);
+  AudioMixer m(kMixRate);
   auto ramp = std::make_shared<Sound>();
   ramp->name = "Ramp";
-  ramp->rate = kRate;
-  for (int i = 0; i < kRate; ++i) ramp->samples.push_back(static_cast<float>(i) / kRate);
+  ramp->rate = kMixRate;
+  for (int i = 0; i < kMixRate; ++i) ramp->samples.push_back(static_cast<float>(i) / kMixRate);
   ramp->loopEnd = ramp->samples.size();
-  m.update({playing(1, ramp)}, {});
-  mixed(m, kRate / 2);
-  m.update({playing(1, ramp)}, {});
-  EXPECT_NEAR(mixed(m, 1)[0], 0.5f, 0.001f) << "the same play goes on";
-  m.update({playing(1, ramp, 1, 1, false, 2)}, {});
-  EXPECT_NEAR(mixed(m, 1)[0], 0.0f, 0.001f) << "a new play starts over";
-  m.update({playing(1, nullptr, 1, 1, false, 2)}, {});
-  EXPECT_EQ(mixed(m, 1)[0], 0.0f) << "stopped";
+  m.update({playingState(1, ramp)}, {});
+  mixedSamples(m, kMixRate / 2);
+  m.update({playingState(1, ramp)}, {});
+  EXPECT_NEAR(mixedSamples(m, 1)[0], 0.5f, 0.001f) << "the same play goes on";
+  m.update({playingState(1, ramp, 1, 1, false, 2)}, {});
+  EXPECT_NEAR(mixedSamples(m, 1)[0], 0.0f, 0.001f) << "a new play starts over";
+  m.update({playingState(1, nullptr, 1, 1, false, 2)}, {});
+  EXPECT_EQ(mixedSamples(m, 1)[0], 0.0f) << "stopped";
   EXPECT_EQ(m.voices(), 0);
 
   // A source met playing begins where its clock stands.
-  SourceState late = playing(2, ramp, 1, 1, false, 3);
+  SourceState late = playingState(2, ramp, 1, 1, false, 3);
   late.clock = 0.25;
   m.update({late}, {});
-  EXPECT_NEAR(mixed(m, 1)[0], 0.25f, 0.001f);
+  EXPECT_NEAR(mixedSamples(m, 1)[0], 0.25f, 0.001f);
   m.update({}, {});
-  EXPECT_EQ(mixed(m, 1)[0], 0.0f) << "the source is gone";
+  EXPECT_EQ(mixedSamples(m, 1)[0], 0.0f) << "the source is gone";
 
   // Ran out: silent, not started again while the same play is held.
-  auto blip = level(0.5f, 0.01);
-  m.update({playing(3, blip, 1, 1, false, 4)}, {});
-  mixed(m, kRate);
-  m.update({playing(3, blip, 1, 1, false, 4)}, {});
-  EXPECT_EQ(heardSamples(mixed(m, 1000)), 0);
+  auto blip = levelSound(0.5f, 0.01);
+  m.update({playingState(3, blip, 1, 1, false, 4)}, {});
+  mixedSamples(m, kMixRate);
+  m.update({playingState(3, blip, 1, 1, false, 4)}, {});
+  EXPECT_EQ(heardCount(mixedSamples(m, 1000)), 0);
 }
 
 // One-shots overlap the source's own play, follow its volume, and end when
 // the source is no longer shown.
 TEST(AudioMixer, OneShotsAddUpAndFollowTheirSource) {
-  AudioMixer m(kRate);
-  auto tone = level(0.25f, 1.0);
-  m.update({playing(1, tone)}, {{1, tone, 1.0f}, {1, tone, 0.5f}, {9, tone, 1.0f}});  // source 9 is not shown
-  EXPECT_FLOAT_EQ(mixed(m, 10)[5], 0.25f + 0.25f + 0.125f);
-  m.update({playing(1, tone, 0.5f)}, {});
-  mixed(m, 100);  // the glide
-  EXPECT_FLOAT_EQ(mixed(m, 10)[5], 0.5f * (0.25f + 0.25f + 0.125f));
+  AudioMixer m(kMixRate);
+  auto tone = levelSound(0.25f, 1.0);
+  m.update({playingState(1, tone)}, {{1, tone, 1.0f}, {1, tone, 0.5f}, {9, tone, 1.0f}});  // source 9 is not shown
+  EXPECT_FLOAT_EQ(mixedSamples(m, 10)[5], 0.25f + 0.25f + 0.125f);
+  m.update({playingState(1, tone, 0.5f)}, {});
+  mixedSamples(m, 100);  // the glide
+  EXPECT_FLOAT_EQ(mixedSamples(m, 10)[5], 0.5f * (0.25f + 0.25f + 0.125f));
   m.update({}, {});
-  EXPECT_EQ(mixed(m, 10)[5], 0.0f);
+  EXPECT_EQ(mixedSamples(m, 10)[5], 0.0f);
   EXPECT_EQ(m.voices(), 0);
 }
 
 // A volume change glides over one buffer: no step, and the level is reached at its end.
 TEST(AudioMixer, AVolumeChangeGlidesOverOneBuffer) {
-  AudioMixer m(kRate);
-  auto tone = level(1.0f, 1.0);
-  m.update({playing(1, tone, 1.0f)}, {});
-  mixed(m, 64);
-  m.update({playing(1, tone, 0.0f)}, {});
-  auto out = mixed(m, 64);
+  AudioMixer m(kMixRate);
+  auto tone = levelSound(1.0f, 1.0);
+  m.update({playingState(1, tone, 1.0f)}, {});
+  mixedSamples(m, 64);
+  m.update({playingState(1, tone, 0.0f)}, {});
+  auto out = mixedSamples(m, 64);
   for (size_t i = 1; i < out.size(); ++i) EXPECT_LT(out[i], out[i - 1]);
   EXPECT_LT(out.front(), 1.0f);
   EXPECT_GT(out.front(), 0.9f);
@@ -178,12 +178,12 @@ TEST(AudioMixer, AVolumeChangeGlidesOverOneBuffer) {
 
 // The master volume scales the sum, which is clipped to -1..1; muted, every sample is 0.
 TEST(AudioMixer, TheMasterVolumeAndMuteApplyToTheSum) {
-  AudioMixer m(kRate);
-  auto tone = level(0.8f, 1.0);
-  m.update({playing(1, tone), playing(2, tone)}, {});
-  EXPECT_FLOAT_EQ(mixed(m, 10)[5], 1.0f) << "clipped";
+  AudioMixer m(kMixRate);
+  auto tone = levelSound(0.8f, 1.0);
+  m.update({playingState(1, tone), playingState(2, tone)}, {});
+  EXPECT_FLOAT_EQ(mixedSamples(m, 10)[5], 1.0f) << "clipped";
   m.setMaster(0.25f, false);
-  EXPECT_FLOAT_EQ(mixed(m, 10)[5], 0.4f);
+  EXPECT_FLOAT_EQ(mixedSamples(m, 10)[5], 0.4f);
   m.setMaster(1.0f, true);
   std::vector<int16_t> pcm(100, 7);
   m.mix(pcm.data(), 100);
@@ -194,16 +194,16 @@ TEST(AudioMixer, TheMasterVolumeAndMuteApplyToTheSum) {
 
 // Past kAudibleVoices, the lowest priority numbers are heard; the others stay silent.
 TEST(AudioMixer, BeyondTheVoiceLimitTheHigherPrioritiesAreHeard) {
-  AudioMixer m(kRate);
+  AudioMixer m(kMixRate);
   std::vector<SourceState> sources;
   for (int i = 0; i < 40; ++i) {
-    SourceState s = playing(static_cast<uintptr_t>(i + 1), level(i < 8 ? 0.02f : 0.01f, 1.0), 1, 1, false,
+    SourceState s = playingState(static_cast<uintptr_t>(i + 1), levelSound(i < 8 ? 0.02f : 0.01f, 1.0), 1, 1, false,
                             static_cast<uint64_t>(i + 1));
     s.priority = i < 8 ? 10 : 200;
     sources.push_back(s);
   }
   m.update(sources, {});
-  EXPECT_NEAR(mixed(m, 10)[5], 8 * 0.02f + (kAudibleVoices - 8) * 0.01f, 1e-5f);
+  EXPECT_NEAR(mixedSamples(m, 10)[5], 8 * 0.02f + (kAudibleVoices - 8) * 0.01f, 1e-5f);
   EXPECT_EQ(m.voices(), 40);
 }
 

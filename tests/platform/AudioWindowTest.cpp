@@ -31,13 +31,13 @@ using namespace windowtest;
 
 namespace {
 
-struct Heard {
+struct BattleSound {
   std::vector<int16_t> samples;
   std::vector<AudioMixer::Start> starts;
   std::string hitClip;
 };
 
-double rms(const std::vector<int16_t>& s, int64_t from, int64_t to) {
+double rmsOf(const std::vector<int16_t>& s, int64_t from, int64_t to) {
   from = std::max<int64_t>(from, 0);
   to = std::min<int64_t>(to, static_cast<int64_t>(s.size()));
   if (to <= from) return 0;
@@ -50,8 +50,8 @@ double rms(const std::vector<int16_t>& s, int64_t from, int64_t to) {
 // are stopped once the area's entry fade is over, then the window's audio
 // starts, the player walks into the grass (the encounter timer set short),
 // the battle comes, Move1 is pressed and the hit is heard out.
-Heard playWildBattle(bool muted) {
-  Heard heard;
+BattleSound playWildBattle(bool muted) {
+  BattleSound heard;
   const std::string file =
       ::testing::TempDir() + (muted ? "battle-muted-" : "battle-") + std::to_string(getpid()) + ".raw";
   std::remove(file.c_str());
@@ -119,7 +119,7 @@ Heard playWildBattle(bool muted) {
 // louder for a moment at the hit.
 TEST(WindowAudio, AWildBattleIsSilentBeforeItsMusicThenHeardWithABurstAtTheHit) {
   REQUIRE_DISPLAY();
-  Heard h = playWildBattle(false);
+  BattleSound h = playWildBattle(false);
   ASSERT_FALSE(h.hitClip.empty()) << "the move played no sound";
   int64_t music = -1, hit = -1;
   for (const auto& s : h.starts) {
@@ -136,19 +136,19 @@ TEST(WindowAudio, AWildBattleIsSilentBeforeItsMusicThenHeardWithABurstAtTheHit) 
   EXPECT_EQ(std::count(h.samples.begin(), h.samples.begin() + music, int16_t{0}), music);
   // While the music plays: heard in every tenth of a second.
   for (int64_t at = music; at + kOutputRate / 10 <= hit; at += kOutputRate / 10)
-    EXPECT_GT(rms(h.samples, at, at + kOutputRate / 10), 0.01)
+    EXPECT_GT(rmsOf(h.samples, at, at + kOutputRate / 10), 0.01)
         << "silent at " << static_cast<double>(at - music) / kOutputRate << " s";
   // The hit: louder than the music around it.
-  const double before = rms(h.samples, hit - kOutputRate / 2, hit);
-  const double burst = rms(h.samples, hit, hit + kOutputRate / 10);
+  const double before = rmsOf(h.samples, hit - kOutputRate / 2, hit);
+  const double burst = rmsOf(h.samples, hit, hit + kOutputRate / 10);
   EXPECT_GT(burst, 1.5 * before) << "music " << before << ", hit " << burst;
-  EXPECT_GT(rms(h.samples, hit + kOutputRate / 2, hit + kOutputRate), 0.01) << "the music goes on";
+  EXPECT_GT(rmsOf(h.samples, hit + kOutputRate / 2, hit + kOutputRate), 0.01) << "the music goes on";
 }
 
 // Muted, the same battle writes only silence.
 TEST(WindowAudio, MutedTheWholeFileIsSilent) {
   REQUIRE_DISPLAY();
-  Heard h = playWildBattle(true);
+  BattleSound h = playWildBattle(true);
   ASSERT_GT(h.samples.size(), static_cast<size_t>(kOutputRate)) << "the device wrote less than a second";
   bool music = false;
   for (const auto& s : h.starts) music = music || s.clip == "WildBattle";
