@@ -105,7 +105,6 @@ class AudioMixer {
   std::vector<Start> starts_;
   uint64_t nextOrder_ = 0;
   float master_ = 1.0f;
-  float masterHeard_ = 1.0f;
   std::atomic<int64_t> framesMixed_{0};
 };
 
