@@ -61,6 +61,7 @@ int runInWindow(engine::World& world, engine::InputScript& input, const WindowRu
                  run.screenshot.c_str());
     return 0;
   }
+  window->startAudio();
   auto last = clock::now();
   bool first = true;
   while (!stop()) {

@@ -41,7 +41,7 @@ void onSignal(int) { interrupted = 1; }
 void usage(std::FILE* out) {
   std::fprintf(out,
                "usage: quorvet [--scene NAME] [--settings FILE] [--input FILE] [--seconds S] [--frames N] [--seed N]\n"
-               "               [--quiet] [--window | --headless] [--screenshot FILE]\n"
+               "               [--quiet] [--window | --headless] [--mute] [--screenshot FILE]\n"
                "  --scene NAME     load this scene instead of the boot scene of the settings\n"
                "  --settings FILE  read settings (a JSON object) from FILE\n"
                "  --input FILE     inject input from a script (see engine/input/InputScript.h)\n"
@@ -52,6 +52,7 @@ void usage(std::FILE* out) {
                "  --quiet          the story, each warning once and errors; no info lines or sounds\n"
                "  --window         play in a window (the default when a display is present)\n"
                "  --headless       no window: frames on the simulated clock only\n"
+               "  --mute           no sound in the window (as the \"mute\" setting; headless is silent)\n"
                "  --screenshot FILE  write the last frame (--frames N, default 1) as PNG and stop;\n"
                "                   frames are exactly 1 / target frame rate, and a private X server\n"
                "                   is started when there is no display\n"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   std::string scene, settingsFile, inputFile;
   double seconds = -1, frames = -1;
   bool quiet = false;
+  bool mute = false;
   bool seeded = false;
   uint64_t seed = 0;
   enum class Mode { Auto, Window, Headless } mode = Mode::Auto;
@@ -168,6 +170,7 @@ int main(int argc, char** argv) {
       }
       seeded = true;
     } else if (a == "--quiet") quiet = true;
+    else if (a == "--mute") mute = true;
     else if (a == "--window") mode = Mode::Window;
     else if (a == "--headless") mode = Mode::Headless;
     else if (a == "--screenshot") screenshot = value("--screenshot");
@@ -200,6 +203,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (mute) options.settings.set("mute", true);
   options.services = engine::makeServices(options.settings);
   if (scene.empty()) scene = options.settings.text("bootScene");
   engine::InputScript input;

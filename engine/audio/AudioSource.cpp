@@ -58,6 +58,7 @@ void AudioSource::play() {
   module.track(*this);
   playing_ = true;
   clock_ = 0;
+  playSerial_ = module.nextPlaySerial();
   module.record({AudioEvent::Kind::Play, world().frameCount(), object().path(), clip_->name, volume()});
 }
 
@@ -73,8 +74,9 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     return;
   }
   const float scale = std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale);
-  world().module<AudioModule>().record(
-      {AudioEvent::Kind::OneShot, world().frameCount(), object().path(), clip->name, volume() * scale});
+  auto& module = world().module<AudioModule>();
+  module.record({AudioEvent::Kind::OneShot, world().frameCount(), object().path(), clip->name, volume() * scale});
+  module.oneShot(*this, *clip, scale);
 }
 
 void AudioSource::advance(int64_t ticks) {

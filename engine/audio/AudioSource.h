@@ -35,6 +35,8 @@ class AudioSource : public Component {
   void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
 
   bool isPlaying() const { return playing_; }
+  // Changes at every play (unique in the world); 0 before the first.
+  uint64_t playSerial() const { return playSerial_; }
   // Seconds into the clip.
   float time() const { return static_cast<float>(ticksToSeconds(clock_)); }
 
@@ -52,6 +54,7 @@ class AudioSource : public Component {
   float volume_ = 1.0f;
   bool playing_ = false;
   int64_t clock_ = 0;
+  uint64_t playSerial_ = 0;
 };
 
 }  // namespace engine

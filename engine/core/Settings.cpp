@@ -17,6 +17,11 @@ namespace {
 
 // What a value must be beyond its type: "" when it is fine, else the rule it breaks.
 std::string ruleBroken(const std::string& key, const Settings::Value& v) {
+  if (const double* x = std::get_if<double>(&v)) {
+    if (key == "volume" && !(*x >= 0.0 && *x <= 1.0)) return "must be from 0 to 1";
+    return "";
+  }
+  if (std::holds_alternative<bool>(v)) return "";
   if (const int* n = std::get_if<int>(&v)) {
     if ((key == "screenWidth" || key == "screenHeight" || key == "backgroundLoadFrames") && *n < 1)
       return "must be at least 1";
@@ -62,6 +67,9 @@ const std::map<std::string, Settings::Value>& Settings::defaults() {
       {"screenWidth", 1920},
       {"screenHeight", 1080},
       {"backgroundLoadFrames", 10},
+      // The window's sound: master volume 0..1, and mute (the runner's --mute).
+      {"volume", 1.0},
+      {"mute", false},
   };
   return d;
 }
@@ -85,6 +93,13 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
       auto v = jsonInt32(*it);
       if (!v) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" is out of range");
       next[it.key()] = *v;
+    } else if (std::holds_alternative<double>(known->second)) {
+      if (!it->is_number()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a number");
+      next[it.key()] = it->get<double>();
+    } else if (std::holds_alternative<bool>(known->second)) {
+      if (!it->is_boolean())
+        throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be true or false");
+      next[it.key()] = it->get<bool>();
     } else {
       if (!it->is_string()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a text");
       next[it.key()] = it->get<std::string>();
@@ -107,6 +122,20 @@ int Settings::integer(const std::string& key) const {
   if (it == values_.end() || !std::holds_alternative<int>(it->second))
     throw std::logic_error("no integer setting \"" + key + "\"");
   return std::get<int>(it->second);
+}
+
+double Settings::number(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<double>(it->second))
+    throw std::logic_error("no number setting \"" + key + "\"");
+  return std::get<double>(it->second);
+}
+
+bool Settings::flag(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<bool>(it->second))
+    throw std::logic_error("no true-or-false setting \"" + key + "\"");
+  return std::get<bool>(it->second);
 }
 
 void Settings::set(const std::string& key, Value v) {

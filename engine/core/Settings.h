@@ -2,8 +2,8 @@
 // Settings, each with a built-in default, read from an optional JSON file of
 // "key": value pairs. Unknown keys, values of the wrong type and values that
 // break their key's rule (a salt under 8 bytes, a size under 1, a probe that
-// is neither "local" nor an http(s) address, ...) are errors naming the file
-// and the key; a file with one is taken not at all.
+// is neither "local" nor an http(s) address, a volume outside 0..1, ...) are
+// errors naming the file and the key; a file with one is taken not at all.
 #include <map>
 #include <string>
 #include <variant>
@@ -13,7 +13,7 @@ namespace engine {
 
 class Settings {
  public:
-  using Value = std::variant<std::string, int>;
+  using Value = std::variant<std::string, int, double, bool>;
 
   Settings();  // every key at its built-in default
 
@@ -24,6 +24,8 @@ class Settings {
 
   std::string text(const std::string& key) const;
   int integer(const std::string& key) const;
+  double number(const std::string& key) const;  // a JSON number (whole ones included)
+  bool flag(const std::string& key) const;      // true or false
   void set(const std::string& key, Value v);  // throws on an unknown key or wrong type
   // True while the key holds its built-in value.
   bool isDefault(const std::string& key) const;

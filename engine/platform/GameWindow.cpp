@@ -14,6 +14,10 @@ GameWindow::GameWindow(World& world, bool shown) : world_(world), input_(world) 
 // The GL objects go before their context.
 GameWindow::~GameWindow() { screen_.reset(); }
 
+void GameWindow::startAudio() {
+  if (!audio_) audio_ = std::make_unique<AudioOutput>(world_);
+}
+
 void GameWindow::pumpEvents() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_->sdl(), &w, &h);
@@ -26,6 +30,7 @@ void GameWindow::frame(int64_t realTicks) {
   pumpEvents();
   input_.beforeFrame();
   world_.frame(realTicks);
+  if (audio_) audio_->sync();
   draw();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/AudioOutput.h"
 #include "engine/platform/Font.h"
 #include "engine/platform/InputBridge.h"
 #include "engine/platform/Png.h"
@@ -17,6 +18,11 @@ class GameWindow {
   // Throws std::runtime_error when there is no display, GL or font.
   explicit GameWindow(World& world, bool shown = true);
   ~GameWindow();
+
+  // From now on the world's audio is heard (AudioOutput, at the settings'
+  // "volume" and "mute"), each frame after the world's.
+  void startAudio();
+  AudioOutput* audio() { return audio_.get(); }
 
   // Takes in the window's waiting events.
   void pumpEvents();
@@ -37,6 +43,7 @@ class GameWindow {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<Screen> screen_;
   InputBridge input_;
+  std::unique_ptr<AudioOutput> audio_;  // closed before the window
 };
 
 }  // namespace engine::platform

@@ -23,6 +23,8 @@ std::map<std::string, engine::Settings::Value> valuesOf(const engine::Settings& 
   for (const auto& key : s.keys()) {
     const auto& d = engine::Settings::defaults().at(key);
     if (std::holds_alternative<int>(d)) v[key] = s.integer(key);
+    else if (std::holds_alternative<double>(d)) v[key] = s.number(key);
+    else if (std::holds_alternative<bool>(d)) v[key] = s.flag(key);
     else v[key] = s.text(key);
   }
   return v;
@@ -80,6 +82,12 @@ void checkSettings(std::string_view input) {
     } else if (std::holds_alternative<int>(value)) {
       expect(j[key].is_number_integer() && j[key].dump() == std::to_string(std::get<int>(value)),
              "setting \"" + key + "\" does not hold the file's number");
+    } else if (std::holds_alternative<double>(value)) {
+      expect(j[key].is_number() && j[key].get<double>() == std::get<double>(value),
+             "setting \"" + key + "\" does not hold the file's number");
+    } else if (std::holds_alternative<bool>(value)) {
+      expect(j[key].is_boolean() && j[key].get<bool>() == std::get<bool>(value),
+             "setting \"" + key + "\" does not hold the file's true or false");
     } else {
       expect(j[key].is_string() && j[key].get<std::string>() == std::get<std::string>(value),
              "setting \"" + key + "\" does not hold the file's text");
