@@ -113,6 +113,13 @@ TEST_F(Runner, BoundsThatAreNotFiniteWholeOrInRangeAreRefused) {
       {{"--frames", "1e30"}, "--frames"},    {{"--frames", "2.7"}, "--frames"},
       {{"--frames", "100000001"}, "--frames"}, {{"--frames", ""}, "--frames"},
   };
+  // A scene is named, never reached by a path.
+  for (std::string scene : {"../scenes/Demo", "sub/Demo", "..", ""}) {
+    std::ofstream(dir / "Demo.json") << "{}";
+    Outcome o = run({"--scene", scene, "--frames", "1"});
+    EXPECT_EQ(o.status, 2) << scene << ": " << o.output;
+    EXPECT_TRUE(says(o, "quorvet: --scene needs a scene's name (no \"/\" or \"..\"), not \"" + scene + "\"")) << o.output;
+  }
   for (const auto& c : refused) {
     std::vector<std::string> args{"--scene", "Demo"};
     args.insert(args.end(), c.args.begin(), c.args.end());
