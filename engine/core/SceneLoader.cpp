@@ -106,7 +106,8 @@ class SceneBuilder {
   SceneBuilder(World& w, std::string file) : world_(w), file_(std::move(file)), ctx_(w, staged_.roots) {}
 
   [[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw SceneError(file_ + ": " + where + ": " + what);
+    // Names and keys come from the file: a long one is cut, never printed whole.
+    throw SceneError(cutForMessage(file_, 300) + ": " + cutForMessage(where, 300) + ": " + cutForMessage(what, 600));
   }
 
   // Objects nest at most this deep (a root is at depth 1), copies' objects included.
@@ -391,7 +392,8 @@ json SceneLoader::readFile(const std::string& path, const std::string& what) {
 StagedScene SceneLoader::loadScene(World& world, const json& scene, const std::string& file) {
   if (!scene.is_object()) throw SceneError(file + ": a scene must be a JSON object");
   for (auto it = scene.begin(); it != scene.end(); ++it)
-    if (it.key() != "objects" && it.key() != "fog") throw SceneError(file + ": unknown key \"" + it.key() + "\"");
+    if (it.key() != "objects" && it.key() != "fog")
+      throw SceneError(file + ": unknown key \"" + cutForMessage(it.key(), 60) + "\"");
   SceneBuilder b(world, file);
   if (scene.contains("objects")) {
     if (!scene["objects"].is_array()) throw SceneError(file + ": \"objects\" must be a list");
