@@ -10,6 +10,7 @@
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/services/HttpProbe.h"
+#include "engine/services/HttpRequest.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/store/PlainStore.h"
 #include "quorvet_paths.h"
@@ -102,6 +103,8 @@ World::~World() {
     }
   }
 }
+
+std::shared_ptr<HttpRequest> World::httpGet(const std::string& url) { return HttpRequest::start(events_, probe_, url); }
 
 void World::setHttpProbe(std::unique_ptr<HttpProbe> p) {
   // Whoever asked for the replacement may be inside a call to the old probe.

@@ -29,6 +29,7 @@
 namespace engine {
 
 class HttpProbe;
+class HttpRequest;
 class RemoteConfig;
 class AdvertisingFirstNetwork;
 class AdvertisingSecondNetwork;
@@ -108,6 +109,9 @@ class World {
   // The network probe, remote configuration and advertising networks handed
   // in; tests may replace the probe and the remote configuration.
   HttpProbe& httpProbe() { return *probe_; }
+  // A GET through the probe that never blocks the frame: its result arrives
+  // in step 3 of a later frame (see HttpRequest).
+  std::shared_ptr<HttpRequest> httpGet(const std::string& url);
   // The probe replaced is let go at the end of the current or next frame,
   // and freed then unless a remote configuration still reads through it.
   void setHttpProbe(std::unique_ptr<HttpProbe> p);
