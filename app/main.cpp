@@ -146,7 +146,16 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--scene") scene = value("--scene");
+    if (a == "--scene") {
+      scene = value("--scene");
+      // A scene's name, never a path: content/scenes/<name>.json and nothing else.
+      if (scene.empty() || scene.find('/') != std::string::npos || scene.find("..") != std::string::npos ||
+          scene.find('\\') != std::string::npos) {
+        std::fprintf(stderr, "quorvet: --scene needs a scene's name (no \"/\" or \"..\"), not \"%s\"\n",
+                     engine::cutForMessage(scene, 100).c_str());
+        return 2;
+      }
+    }
     else if (a == "--settings") settingsFile = value("--settings");
     else if (a == "--input") inputFile = value("--input");
     else if (a == "--seconds") {

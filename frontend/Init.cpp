@@ -8,6 +8,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/services/HttpProbe.h"
+#include "engine/services/HttpRequest.h"
 #include "engine/services/RemoteConfig.h"
 #include "frontend/Ads.h"
 #include "frontend/Fade.h"
@@ -44,7 +45,10 @@ void Init::Start() {
 engine::Seq Init::Gate() {
   Ads::Config();
 
-  if (!InternetConnected()) {
+  // The probe runs off the frame thread; the gate waits for it frame by frame.
+  std::shared_ptr<engine::HttpRequest> probe = world().httpGet(world().probeAddress());
+  while (!probe->done()) co_await engine::nextFrame();
+  if (BodyOf(probe->result()).empty()) {
     FailedInternet->show();
     co_await engine::nextFrame();
     co_return;
@@ -96,16 +100,23 @@ bool Init::InternetConnected() {
 
 std::string Init::GetHtmlFromUri(const std::string& address) {
   try {
-    engine::HttpResult r = world().httpProbe().get(address);
-    if (!r.ok || r.status < 200 || r.status > 298) return "";
-    // One read into a fixed buffer; what the read did not fill stays zero.
-    std::string buffer(kProbeBuffer, '\0');
-    buffer.replace(0, std::min(kProbeBuffer, r.body.size()), r.body, 0, kProbeBuffer);
-    return buffer;
+    return BodyOf(world().httpProbe().get(address));
   } catch (const std::exception& e) {
     world().log().warning(std::string("network probe of ") + address + " failed: " + e.what());
     return "";
   }
+}
+
+std::string Init::BodyOf(const engine::HttpResult& r) {
+  if (!r.ok) {
+    if (!r.error.empty()) world().log().warning("network probe failed: " + r.error);
+    return "";
+  }
+  if (r.status < 200 || r.status > 298) return "";
+  // One read into a fixed buffer; what the read did not fill stays zero.
+  std::string buffer(kProbeBuffer, '\0');
+  buffer.replace(0, std::min(kProbeBuffer, r.body.size()), r.body, 0, kProbeBuffer);
+  return buffer;
 }
 
 bool Init::HasGDPR() {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Values.h"
+#include "engine/services/HttpProbe.h"
 #include "engine/ui/Widgets.h"
 
 class Init : public engine::Component {
@@ -56,6 +57,9 @@ class Init : public engine::Component {
   bool InternetConnected();
   // Blocking GET; 80 characters on a 200..298 status, else "".
   std::string GetHtmlFromUri(const std::string& address);
+  // What GetHtmlFromUri makes of a probe's result (the gate's probe runs off
+  // the frame thread and is read with this).
+  std::string BodyOf(const engine::HttpResult& r);
   // True when the consent answer is stored.
   bool HasGDPR();
   // Routes by "Vursion".

@@ -1,6 +1,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -105,7 +106,8 @@ class SceneBuilder {
   SceneBuilder(World& w, std::string file) : world_(w), file_(std::move(file)), ctx_(w, staged_.roots) {}
 
   [[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw SceneError(file_ + ": " + where + ": " + what);
+    // Names and keys come from the file: a long one is cut, never printed whole.
+    throw SceneError(cutForMessage(file_, 300) + ": " + cutForMessage(where, 300) + ": " + cutForMessage(what, 600));
   }
 
   // Objects nest at most this deep (a root is at depth 1), copies' objects included.
@@ -348,6 +350,37 @@ class SceneBuilder {
   std::vector<std::string> templates_;
 };
 
+namespace {
+
+size_t countEntries(World& world, const json& j, int depth) {
+  constexpr size_t over = SceneLoader::kMaxObjects + 1;
+  if (depth > SceneLoader::kMaxObjectDepth) return 1;  // refused by the check
+  if (j.is_array()) {
+    size_t n = 0;
+    for (const auto& o : j)
+      if ((n += countEntries(world, o, depth)) >= over) return over;
+    return n;
+  }
+  if (!j.is_object()) return 1;
+  size_t n = 1;
+  auto copy = j.find("template");
+  if (copy != j.end() && copy->is_string()) n = std::max<size_t>(1, world.templateObjectCount(copy->get<std::string>()));
+  auto children = j.find("children");
+  if (children != j.end() && children->is_array())
+    for (const auto& ch : *children)
+      if ((n += countEntries(world, ch, depth + 1)) >= over) return over;
+  return std::min(n, over);
+}
+
+}  // namespace
+
+size_t SceneLoader::countObjects(World& world, const json& objects) { return countEntries(world, objects, 1); }
+
+std::string SceneLoader::tooManyObjects() {
+  return "its objects, template copies expanded, would number more than " + std::to_string(kMaxObjects) +
+         "; refused before anything is built";
+}
+
 json SceneLoader::readFile(const std::string& path, const std::string& what) {
   try {
     return readJsonFile(path, what + " file " + path);
@@ -359,10 +392,12 @@ json SceneLoader::readFile(const std::string& path, const std::string& what) {
 StagedScene SceneLoader::loadScene(World& world, const json& scene, const std::string& file) {
   if (!scene.is_object()) throw SceneError(file + ": a scene must be a JSON object");
   for (auto it = scene.begin(); it != scene.end(); ++it)
-    if (it.key() != "objects" && it.key() != "fog") throw SceneError(file + ": unknown key \"" + it.key() + "\"");
+    if (it.key() != "objects" && it.key() != "fog")
+      throw SceneError(file + ": unknown key \"" + cutForMessage(it.key(), 60) + "\"");
   SceneBuilder b(world, file);
   if (scene.contains("objects")) {
     if (!scene["objects"].is_array()) throw SceneError(file + ": \"objects\" must be a list");
+    if (countObjects(world, scene["objects"]) > kMaxObjects) throw SceneError(file + ": " + tooManyObjects());
     size_t i = 0;
     for (const auto& o : scene["objects"]) b.build(o, nullptr, 1, i++, {});
   }

@@ -35,7 +35,9 @@
 // and reach only the template's objects; references written in the copy's
 // entry are paths of the file that places it ("Arena/Zadeshish/Label": the
 // copy's objects take their place in the file's paths). Templates may place
-// copies of other templates, never of themselves. A copy is checked whole with
+// copies of other templates, never of themselves. A file whose objects,
+// copies expanded, would pass kMaxObjects is refused before anything is
+// built. A copy is checked whole with
 // the file: an error names the file, the object path, component and field, and
 // for a faulty template the template's own error.
 #include <memory>
@@ -57,6 +59,15 @@ struct StagedScene {
 class SceneLoader {
  public:
   static constexpr int kMaxObjectDepth = 64;
+  // Objects one scene or template file may build, copies expanded: far above
+  // the largest chapter (about 1,600).
+  static constexpr size_t kMaxObjects = 100000;
+
+  // The objects an OBJECT (or each of a list of them) builds, template copies
+  // expanded, from the JSON alone; stops counting past kMaxObjects.
+  static size_t countObjects(World& world, const nlohmann::json& objects);
+  // The refusal of a file counted past the bound.
+  static std::string tooManyObjects();
 
   // Throws SceneError naming file, object path, component and field.
   static StagedScene loadScene(World& world, const nlohmann::json& scene, const std::string& file);

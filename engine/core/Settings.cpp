@@ -9,6 +9,7 @@
 
 #include "engine/store/EntryCipher.h"
 #include "engine/core/JsonInt.h"
+#include "engine/core/Log.h"
 #include "engine/services/HttpProbe.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ std::string ruleBroken(const std::string& key, const Settings::Value& v) {
            "initialisation vector), it has " + std::to_string(t.size());
   if (key == "probe" && t != "local" && !isHttpAddress(t)) return "must be \"local\" or an http(s) address";
   if (key == "remoteConfig" && t.empty()) return "must be \"builtin\", a file path or an http(s) address";
-  if (key == "bootScene" && t.empty()) return "must name a scene";
+  if (key == "bootScene" && (t.empty() || t.find('/') != std::string::npos || t.find("..") != std::string::npos))
+    return "must name a scene (no \"/\" or \"..\")";
   return "";
 }
 
@@ -86,7 +88,7 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
   std::map<std::string, Value> next = values_;
   for (auto it = j.begin(); it != j.end(); ++it) {
     auto known = defaults().find(it.key());
-    if (known == defaults().end()) throw std::runtime_error(origin + ": unknown setting \"" + it.key() + "\"");
+    if (known == defaults().end()) throw std::runtime_error(origin + ": unknown setting \"" + cutForMessage(it.key(), 60) + "\"");
     if (std::holds_alternative<int>(known->second)) {
       if (!it->is_number_integer())
         throw std::runtime_error(origin + ": setting \"" + it.key() + "\" must be a whole number");

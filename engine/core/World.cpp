@@ -10,6 +10,7 @@
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
 #include "engine/services/HttpProbe.h"
+#include "engine/services/HttpRequest.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/store/PlainStore.h"
 #include "quorvet_paths.h"
@@ -102,6 +103,8 @@ World::~World() {
     }
   }
 }
+
+std::shared_ptr<HttpRequest> World::httpGet(const std::string& url) { return HttpRequest::start(events_, probe_, url); }
 
 void World::setHttpProbe(std::unique_ptr<HttpProbe> p) {
   // Whoever asked for the replacement may be inside a call to the old probe.
@@ -552,6 +555,30 @@ void World::registerScene(const std::string& name, nlohmann::json scene) { scene
 void World::registerTemplate(const std::string& path, nlohmann::json root) {
   templateOverrides_[path] = std::move(root);
   templates_.erase(path);
+  templateCounts_.clear();
+}
+
+size_t World::templateObjectCount(const std::string& path) {
+  if (auto it = templateCounts_.find(path); it != templateCounts_.end()) return it->second;
+  if (std::find(templatesCounting_.begin(), templatesCounting_.end(), path) != templatesCounting_.end()) return 1;
+  if (templatesCounting_.size() > static_cast<size_t>(SceneLoader::kMaxObjectDepth)) return 1;
+  nlohmann::json root;
+  if (auto* j = registeredTemplate(path)) {
+    root = *j;
+  } else {
+    std::string file = contentDir_ + "/templates/" + path + ".json";
+    if (!std::filesystem::exists(file)) return 1;
+    try {
+      root = SceneLoader::readFile(file, "template");
+    } catch (const SceneError&) {
+      return 1;
+    }
+  }
+  templatesCounting_.push_back(path);
+  size_t n = SceneLoader::countObjects(*this, root);
+  templatesCounting_.pop_back();
+  templateCounts_[path] = n;
+  return n;
 }
 
 const nlohmann::json* World::registeredScene(const std::string& name) const {
@@ -582,6 +609,13 @@ const Template* World::getTemplate(const std::string& path) {
       templateErrors_[path] = e.what();
       return nullptr;
     }
+  }
+  // Counted before anything is built: copies of copies grow as a power.
+  if (templateObjectCount(path) > SceneLoader::kMaxObjects) {
+    std::string why = t->file + ": " + SceneLoader::tooManyObjects();
+    log_.error(why);
+    templateErrors_[path] = why;
+    return nullptr;
   }
   Template* raw = t.get();
   templates_[path] = std::move(t);  // in place first, so a template may refer to itself

@@ -29,6 +29,7 @@
 namespace engine {
 
 class HttpProbe;
+class HttpRequest;
 class RemoteConfig;
 class AdvertisingFirstNetwork;
 class AdvertisingSecondNetwork;
@@ -108,6 +109,9 @@ class World {
   // The network probe, remote configuration and advertising networks handed
   // in; tests may replace the probe and the remote configuration.
   HttpProbe& httpProbe() { return *probe_; }
+  // A GET through the probe that never blocks the frame: its result arrives
+  // in step 3 of a later frame (see HttpRequest).
+  std::shared_ptr<HttpRequest> httpGet(const std::string& url);
   // The probe replaced is let go at the end of the current or next frame,
   // and freed then unless a remote configuration still reads through it.
   void setHttpProbe(std::unique_ptr<HttpProbe> p);
@@ -209,6 +213,11 @@ class World {
   // Scenes registered by tests take the place of files of the same name.
   void registerScene(const std::string& name, nlohmann::json scene);
   void registerTemplate(const std::string& path, nlohmann::json root);
+  // How many objects a copy of the template builds, copies inside it
+  // expanded, counted from its file without building anything; counting
+  // stops past SceneLoader::kMaxObjects. A missing or unreadable template,
+  // or one that places itself, counts 1 (its check reports it).
+  size_t templateObjectCount(const std::string& path);
   // Loads a scene now (the boot scene, tests). Throws SceneError when faulty.
   void loadScene(const std::string& name);
   // Switches in step 9 of this frame; the first request of a frame wins.
@@ -341,6 +350,8 @@ class World {
   std::map<std::string, nlohmann::json> templateOverrides_;
   std::map<std::string, std::unique_ptr<Template>> templates_;
   std::map<std::string, std::string> templateErrors_;
+  std::map<std::string, size_t> templateCounts_;
+  std::vector<std::string> templatesCounting_;
 
   std::vector<std::unique_ptr<WorldModule>> modules_;  // in order of first listing
   std::vector<std::vector<WorldModule*>> phaseModules_;  // by row of framePhases()

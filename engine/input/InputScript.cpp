@@ -19,11 +19,30 @@
 namespace engine {
 
 namespace {
-Vec2 readVec2(const nlohmann::json& v, const std::string& where) {
+
+// Bounds of the numbers a script gives: joystick and axis values as the
+// joystick holds them, drags and taps in screen pixels (a drag may go either
+// way), walk goals and reach in world units.
+constexpr float kMaxAxis = 1.0f;
+constexpr float kMaxPixels = 100000.0f;
+constexpr float kMaxDistance = 1000000.0f;
+
+// A number within lo..hi (finite by that), else an error naming the key.
+float readNumber(const nlohmann::json& v, const std::string& where, float lo, float hi) {
+  auto range = [&] { return formatFloat(lo) + " to " + formatFloat(hi); };
+  if (!v.is_number()) throw std::runtime_error(where + ": expected a number from " + range());
+  const double d = v.get<double>();
+  if (!(d >= lo && d <= hi)) throw std::runtime_error(where + ": " + cutForMessage(v.dump(), 40) + " is outside " + range());
+  return static_cast<float>(d);
+}
+
+Vec2 readVec2(const nlohmann::json& v, const std::string& where, float lo, float hi) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw std::runtime_error(where + ": expected [x, y]");
-  return Vec2(v[0].get<float>(), v[1].get<float>());
+  const float x = readNumber(v[0], where + " x", lo, hi);
+  return Vec2(x, readNumber(v[1], where + " y", lo, hi));
 }
+
 }  // namespace
 
 Object* InputScript::objectAt(World& world, const std::string& path) {
@@ -50,6 +69,27 @@ InputScript InputScript::parse(const nlohmann::json& j, const std::string& origi
         throw std::runtime_error(where + ": \"" + key + "\" must be a whole number from " + std::to_string(least));
       return e[key].get<int64_t>();
     };
+    // Every key belongs to the entry's conditions or to its one action.
+    static const std::vector<std::pair<const char*, std::vector<const char*>>> kActions = {
+        {"walk", {"walk", "joystick", "mover", "within"}}, {"key", {"key"}}, {"joystick", {"joystick", "axes"}},
+        {"axis", {"axis", "value"}}, {"click", {"click"}}, {"drag", {"drag"}}, {"tap", {"tap"}}, {"quit", {"quit"}}};
+    const std::vector<const char*>* actionKeys = nullptr;
+    for (const auto& [name, keys] : kActions)
+      if (e.contains(name)) {
+        actionKeys = &keys;
+        break;
+      }
+    for (auto it = e.begin(); actionKeys && it != e.end(); ++it) {  // no action at all is said below
+      const std::string& key = it.key();
+      bool known = key == "frame" || key == "scene" || key == "when" || key == "after" || key == "each";
+      if (actionKeys)
+        for (const char* k : *actionKeys) known = known || key == k;
+      if (known) continue;
+      bool otherAction = false;
+      for (const auto& [name, keys] : kActions) otherAction = otherAction || key == name;
+      throw std::runtime_error(where + (otherAction ? ": more than one action (\"" + key + "\" after another)"
+                                                    : ": unknown key \"" + cutForMessage(key, 60) + "\""));
+    }
     Entry x;
     x.index = i;
     if (e.contains("frame")) x.frame = count("frame", 1);
@@ -66,14 +106,13 @@ InputScript InputScript::parse(const nlohmann::json& j, const std::string& origi
     Action& a = x.action;
     if (e.contains("walk")) {
       a.kind = Action::Kind::Walk;
-      a.vec = readVec2(e["walk"], where + ": \"walk\"");
+      a.vec = readVec2(e["walk"], where + ": \"walk\"", -kMaxDistance, kMaxDistance);
       a.name = e.contains("joystick") ? text("joystick") : "Movement";
       a.mover = e.contains("mover") ? text("mover") : "Player";
       a.value = 0.5f;
       if (e.contains("within")) {
-        if (!e["within"].is_number() || e["within"].get<float>() <= 0)
-          throw std::runtime_error(where + ": \"within\" must be a distance above 0");
-        a.value = e["within"].get<float>();
+        a.value = readNumber(e["within"], where + ": \"within\"", 0.0f, kMaxDistance);
+        if (a.value <= 0) throw std::runtime_error(where + ": \"within\" must be a distance above 0");
       }
     } else if (e.contains("key")) {
       a.kind = Action::Kind::Key;
@@ -82,24 +121,25 @@ InputScript InputScript::parse(const nlohmann::json& j, const std::string& origi
     } else if (e.contains("joystick")) {
       a.kind = Action::Kind::Joystick;
       a.name = text("joystick");
-      a.vec = readVec2(e.value("axes", nlohmann::json()), where + ": \"axes\"");
+      a.vec = readVec2(e.value("axes", nlohmann::json()), where + ": \"axes\"", -kMaxAxis, kMaxAxis);
     } else if (e.contains("axis")) {
       a.kind = Action::Kind::Axis;
       a.name = text("axis");
       if (a.name != "Horizontal" && a.name != "Vertical")
         throw std::runtime_error(where + ": axis must be \"Horizontal\" or \"Vertical\"");
       if (!e.contains("value") || !e["value"].is_number()) throw std::runtime_error(where + ": needs a \"value\"");
-      a.value = e["value"].get<float>();
+      a.value = readNumber(e["value"], where + ": \"value\"", -kMaxAxis, kMaxAxis);
     } else if (e.contains("click")) {
       a.kind = Action::Kind::Click;
       a.name = text("click");
     } else if (e.contains("drag")) {
       a.kind = Action::Kind::Drag;
-      a.vec = readVec2(e["drag"], where + ": \"drag\"");
+      a.vec = readVec2(e["drag"], where + ": \"drag\"", -kMaxPixels, kMaxPixels);
     } else if (e.contains("tap")) {
       a.kind = Action::Kind::Tap;
-      a.vec = readVec2(e["tap"], where + ": \"tap\"");
+      a.vec = readVec2(e["tap"], where + ": \"tap\"", 0.0f, kMaxPixels);
     } else if (e.contains("quit")) {
+      if (e["quit"] != true) throw std::runtime_error(where + ": \"quit\" must be true");
       a.kind = Action::Kind::Quit;
     } else {
       throw std::runtime_error(where + ": needs one of key, joystick, axis, click, drag, tap, quit, walk");

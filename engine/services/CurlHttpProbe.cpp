@@ -35,7 +35,9 @@ void initCurlOnce() {
 }  // namespace
 
 CurlHttpProbe::CurlHttpProbe(std::chrono::milliseconds connectTimeout, std::chrono::milliseconds totalTimeout)
-    : connectTimeout_(connectTimeout), totalTimeout_(totalTimeout) {}
+    : connectTimeout_(connectTimeout), totalTimeout_(totalTimeout) {
+  initCurlOnce();  // on the frame thread, before any worker asks
+}
 
 HttpResult CurlHttpProbe::get(const std::string& url) {
   // Refused before any connection; the protocol lists below hold the same

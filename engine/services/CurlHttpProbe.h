@@ -18,6 +18,7 @@ class CurlHttpProbe : public HttpProbe {
                          std::chrono::milliseconds totalTimeout = std::chrono::seconds(20));
 
   HttpResult get(const std::string& url) override;
+  bool blocks() const override { return true; }
 
  private:
   std::chrono::milliseconds connectTimeout_;

@@ -1,5 +1,5 @@
 #pragma once
-// A blocking HTTP GET. Every response is a result with its status, whatever
+// An HTTP GET. Every response is a result with its status, whatever
 // the status; only transport faults (refused, unreachable, time-out, bad
 // certificate, refused scheme, too many redirects) are failures.
 #include <string>
@@ -27,7 +27,12 @@ class HttpProbe {
   static constexpr size_t kMaxBody = 64 * 1024;
 
   virtual ~HttpProbe() = default;
+  // Blocks until the answer or the failure (see HttpRequest for a GET that
+  // does not block the frame). May be called from a worker thread.
   virtual HttpResult get(const std::string& url) = 0;
+  // True for a probe that waits on the network: HttpRequest then runs it on a
+  // worker thread. Probes that answer at once are asked on the frame thread.
+  virtual bool blocks() const { return false; }
 };
 
 // True for an address with the scheme http or https (any case).

@@ -1,11 +1,15 @@
 #pragma once
 // A source fetched over HTTP at each fetch, cached as RemoteConfigCached
-// describes. The fetch blocks for as long as the probe does. A transport
+// describes. A probe over the network is asked on a worker thread
+// (HttpRequest): frames go on, and the answer is posted in the frame after its
+// result arrived; a probe that answers at once is asked inside the fetch and
+// answers in the next frame. A transport
 // failure, a status outside 200..299, a body cut at the probe's cap or a body
 // that is not a JSON object of integers is a failed read.
 #include <memory>
 
 #include "engine/services/HttpProbe.h"
+#include "engine/services/HttpRequest.h"
 #include "engine/services/RemoteConfigCached.h"
 
 namespace engine {
@@ -23,8 +27,13 @@ class RemoteConfigAddress : public RemoteConfigCached {
   void startFetch(const RemoteAttributes& userAttributes, const RemoteAttributes& appAttributes) override;
 
  private:
+  void awaitRequest(std::shared_ptr<HttpRequest> request, std::weak_ptr<int> alive);
+  void settleResult(const HttpResult& r);
+
   std::shared_ptr<HttpProbe> probe_;
   std::string url_;
+  // Lets queued checks of a request outlive this source harmlessly.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

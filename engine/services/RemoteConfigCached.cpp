@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 
@@ -62,39 +62,61 @@ void RemoteConfigCached::settle(const std::optional<std::string>& text, const st
 }
 
 std::optional<RemoteValues> RemoteConfigCached::readCache() {
+  if (cachePath_.empty()) return memoryCache_;
   std::error_code ec;
-  if (!std::filesystem::exists(cachePath_, ec)) return std::nullopt;
-  std::ifstream in(cachePath_, std::ios::binary);
+  if (!std::filesystem::exists(std::filesystem::symlink_status(cachePath_, ec))) return std::nullopt;
   std::optional<RemoteValues> values;
-  std::string error = "cannot be read";
-  if (in.is_open()) {
-    std::stringstream text;
-    text << in.rdbuf();
-    values = parseRemoteValues(text.str(), error);
+  std::string error;
+  try {
+    values = parseRemoteValues(readTextFile(cachePath_, "cache", kMaxRemoteBytes), error);
+  } catch (const std::runtime_error& e) {
+    error = std::string(e.what()).substr(std::string("cache: ").size());
   }
-  if (!values) log_.warning("remote configuration: cache " + cachePath_ + ": " + error + "; using defaults");
+  if (!values)
+    log_.warning("remote configuration: cache " + cutForMessage(cachePath_) + ": " + error + "; using defaults");
   return values;
 }
 
-// Written to a temporary file, synced, then renamed over the cache, so a
-// crash leaves the old cache or the new one, never a torn one.
+// Written as the store writes its files: a new temporary file (never one
+// planted under that name, never through a link), synced, renamed over the
+// cache, and the folder synced; a crash leaves the old cache or the new one.
 void RemoteConfigCached::writeCache(const RemoteValues& values) {
+  if (cachePath_.empty()) {
+    memoryCache_ = values;
+    return;
+  }
   std::string text = nlohmann::json(values).dump();
   std::string temp = cachePath_ + ".tmp";
   auto fail = [&](const char* what) {
-    log_.warning("remote configuration: cannot " + std::string(what) + " cache " + cachePath_ + ": " +
+    log_.warning("remote configuration: cannot " + std::string(what) + " cache " + cutForMessage(cachePath_) + ": " +
                  std::strerror(errno));
   };
   std::error_code ec;
   auto parent = std::filesystem::path(cachePath_).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A temporary file left by a crash is ours to replace; anything else there
+  // (a link, a folder) is refused by O_EXCL | O_NOFOLLOW below.
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec))) ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return fail("create");
-  bool good = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  bool good = true;
+  for (size_t done = 0; good && done < text.size();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) good = false;
+    else done += static_cast<size_t>(n);
+  }
+  good = good && ::fsync(fd) == 0;
   if (::close(fd) != 0) good = false;
   if (!good || std::rename(temp.c_str(), cachePath_.c_str()) != 0) {
     fail("write");
     ::unlink(temp.c_str());
+    return;
+  }
+  int dir = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
 }
 

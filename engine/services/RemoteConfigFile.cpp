@@ -1,7 +1,8 @@
 #include "engine/services/RemoteConfigFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/JsonFile.h"
 
 namespace engine {
 
@@ -9,15 +10,16 @@ RemoteConfigFile::RemoteConfigFile(EventQueue& queue, Log& log, std::string sour
     : RemoteConfigCached(queue, log, std::move(cachePath)), sourcePath_(std::move(sourcePath)) {}
 
 void RemoteConfigFile::startFetch(const RemoteAttributes&, const RemoteAttributes&) {
-  std::ifstream in(sourcePath_, std::ios::binary);
-  if (!in.is_open()) {
-    log().warning("remote configuration: cannot read " + sourcePath_);
-    settle(std::nullopt, sourcePath_);
+  const std::string where = cutForMessage(sourcePath_);
+  std::string text;
+  try {
+    text = readTextFile(sourcePath_, "file " + where, kMaxRemoteBytes);
+  } catch (const std::runtime_error& e) {
+    log().warning(std::string("remote configuration: ") + e.what());
+    settle(std::nullopt, where);
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  settle(text.str(), sourcePath_);
+  settle(text, where);
 }
 
 }  // namespace engine

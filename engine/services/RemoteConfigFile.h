@@ -1,7 +1,9 @@
 #pragma once
 // A source read from a JSON file at each fetch, cached as RemoteConfigCached
-// describes. A missing or unreadable file, or one that is not a JSON object
-// of integers, is a failed read.
+// describes. A missing or unreadable file, one that is not a regular file
+// (a FIFO is refused without waiting on it) or is larger than
+// kMaxRemoteBytes, or one that is not a JSON object of integers, is a failed
+// read.
 #include "engine/services/RemoteConfigCached.h"
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include "engine/services/LocalHttpProbe.h"
 #include "engine/services/RemoteConfigAddress.h"
 #include "engine/services/RemoteConfigBuiltIn.h"
+#include "engine/services/RemoteConfigCached.h"
 #include "engine/services/RemoteConfigFile.h"
 #include "engine/store/EncryptedEntries.h"
 #include "engine/store/FileStore.h"
@@ -62,8 +63,8 @@ ServiceMaker makeServices(const Settings& settings) {
     }
     if (!s.remoteConfig) {
       const std::string remote = settings.text("remoteConfig");
-      const std::string cache =
-          (folder.empty() ? std::filesystem::temp_directory_path().string() : folder) + "/remote-config.cache.json";
+      // In the data folder; with a memory store, in memory ("").
+      const std::string cache = folder.empty() ? std::string() : folder + "/" + kRemoteCacheName;
       if (remote == "builtin")
         s.remoteConfig = std::make_unique<RemoteConfigBuiltIn>(c.events);
       else if (isHttpAddress(remote))

@@ -1,6 +1,9 @@
 #include "engine/store/FileStore.h"
 
+#include "engine/core/JsonFile.h"
+
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,7 +139,15 @@ class Reader {
 };
 
 std::string errorText(const std::filesystem::path& path, const char* what) {
-  return path.string() + ": " + what + ": " + std::strerror(errno);
+  return cutForMessage(path.string()) + ": " + what + ": " + std::strerror(errno);
+}
+
+// A file that is there but is not a regular file (a FIFO, a folder, a
+// device such as /dev/zero behind a link): its kind, else "".
+std::string notRegular(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+  return "not a regular file (" + fileKindOf(st.st_mode) + ")";
 }
 
 [[noreturn]] void fail(const std::filesystem::path& path, const char* what) {
@@ -217,10 +228,19 @@ std::filesystem::path copyAside(const std::filesystem::path& path, std::string_v
   }
 }
 
-// Renames path to the first unused aside name; an earlier one is never replaced.
+// Renames path to the first unused aside name; an earlier one is never
+// replaced. A rename that refuses to replace moves anything, folders and
+// FIFOs included; where the file system cannot do that, a hard link and an
+// unlink do the same for files.
 std::filesystem::path moveAside(const std::filesystem::path& path) {
   for (int n = 1;; ++n) {
     auto target = asideName(path, n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      syncFolder(path.parent_path());
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) fail(path, "cannot move aside");
     if (::link(path.c_str(), target.c_str()) == 0) {
       if (::unlink(path.c_str()) != 0) {
         int error = errno;
@@ -258,14 +278,25 @@ std::string journalHeader(uint64_t generation) {
 
 FileStore::FileStore(std::filesystem::path folder, Log& log, size_t journalLimit)
     : folder_(std::move(folder)), log_(log), journalLimit_(journalLimit) {
+  if (folder_.string().find('\0') != std::string::npos)
+    throw std::runtime_error("store folder \"" + cutForMessage(folder_.string().substr(0, folder_.string().find('\0'))) +
+                             "\\0...\" cannot be used: its name holds a NUL byte");
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec || !std::filesystem::is_directory(folder_))
-    throw std::runtime_error("store folder " + folder_.string() + " cannot be created: " +
+    throw std::runtime_error("store folder " + cutForMessage(folder_.string()) + " cannot be created: " +
                              (ec ? ec.message() : "not a folder"));
   if (::access(folder_.c_str(), W_OK) != 0) fail(folder_, "store folder not writable");
   auto journal = journalPath();
-  journalFd_ = ::open(journal.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Something else in the journal's place (a FIFO, a folder, a link to a
+  // device) is kept aside whole and the journal starts anew beside it.
+  std::string odd = notRegular(journal);
+  if (!odd.empty()) {
+    auto aside = moveAside(journal);
+    log_.error("saved game: the store journal " + cutForMessage(journal.string()) + " cannot be read (" + odd +
+               "); it is moved aside, unchanged, to " + cutForMessage(aside.string()) + "; the journal restarts empty");
+  }
+  journalFd_ = ::open(journal.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (journalFd_ < 0) fail(journal, "cannot open store journal");
   try {
     if (::flock(journalFd_, LOCK_EX | LOCK_NB) != 0) fail(journal, "store journal in use");
@@ -288,11 +319,13 @@ FileStore::~FileStore() {
 
 std::optional<uint64_t> FileStore::loadSnapshot() {
   auto path = snapshotPath();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return std::nullopt;
-  std::string problem;
+  std::string problem = notRegular(path);
+  // O_NONBLOCK: a FIFO in its place must not keep the game from starting.
+  int fd = problem.empty() ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+  if (fd < 0 && problem.empty() && errno == ENOENT) return std::nullopt;
   std::string data;
-  if (fd < 0) {
+  if (!problem.empty()) {
+  } else if (fd < 0) {
     problem = std::strerror(errno);
   } else {
     try {
@@ -326,8 +359,8 @@ std::optional<uint64_t> FileStore::loadSnapshot() {
     }
   }
   auto aside = moveAside(path);
-  log_.error("saved game: the store snapshot " + path.string() + " cannot be read (" + problem +
-             "); it is moved aside, unchanged, to " + aside.string() +
+  log_.error("saved game: the store snapshot " + cutForMessage(path.string()) + " cannot be read (" + problem +
+             "); it is moved aside, unchanged, to " + cutForMessage(aside.string()) +
              "; the game goes on from what the journal holds");
   return std::nullopt;
 }

@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/EventQueue.h"
 #include "engine/core/Log.h"
 #include "engine/services/CurlHttpProbe.h"
+#include "engine/services/HttpRequest.h"
 #include "engine/services/RemoteConfigAddress.h"
 #include "engine/services/RemoteConfigFile.h"
 #include "engine/services/ScriptedHttpProbe.h"
@@ -252,6 +254,23 @@ void checkHttpProbe(std::string_view input) {
     expect(r.status >= 0, "a negative probe status: " + std::to_string(r.status));
     expect(r.body.size() <= engine::HttpProbe::kMaxBody, "a probe body passed the cap");
     expect(!r.truncated || r.body.size() == engine::HttpProbe::kMaxBody, "a truncated body is not at the cap");
+  }
+
+  // The same request off the frame thread: never done inside the call, done
+  // in a later delivery with the same outcome.
+  {
+    engine::EventQueue frames;
+    auto shared = std::shared_ptr<engine::HttpProbe>(std::shared_ptr<void>(), &probe);
+    auto request = engine::HttpRequest::start(frames, shared, url);
+    expect(!request->done(), "a request was done inside its start");
+    const auto begin = std::chrono::steady_clock::now();
+    while (!request->done() && std::chrono::steady_clock::now() - begin < std::chrono::seconds(20)) {
+      frames.deliver(frames.frame() + 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    expect(request->done(), "a request off the frame thread never arrived");
+    expect(request->result().ok == r.ok && (!r.ok || request->result().status == r.status),
+           "a request off the frame thread answered otherwise than the same request on it");
   }
 
   // The same answer through the address source of the remote configuration.

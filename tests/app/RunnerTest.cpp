@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,13 @@ TEST_F(Runner, BoundsThatAreNotFiniteWholeOrInRangeAreRefused) {
       {{"--frames", "1e30"}, "--frames"},    {{"--frames", "2.7"}, "--frames"},
       {{"--frames", "100000001"}, "--frames"}, {{"--frames", ""}, "--frames"},
   };
+  // A scene is named, never reached by a path.
+  for (std::string scene : {"../scenes/Demo", "sub/Demo", "..", ""}) {
+    std::ofstream(dir / "Demo.json") << "{}";
+    Outcome o = run({"--scene", scene, "--frames", "1"});
+    EXPECT_EQ(o.status, 2) << scene << ": " << o.output;
+    EXPECT_TRUE(says(o, "quorvet: --scene needs a scene's name (no \"/\" or \"..\"), not \"" + scene + "\"")) << o.output;
+  }
   for (const auto& c : refused) {
     std::vector<std::string> args{"--scene", "Demo"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -237,6 +245,29 @@ TEST_F(Runner, UnsavedEncryptedEntriesAreNamedByTheirPlainKeys) {
   EXPECT_EQ(o.status, 1) << o.output;
   EXPECT_TRUE(says(o, "\"Slot1\" (encrypted)")) << o.output;
   EXPECT_FALSE(says(o, "TXlTYWx0U2FsdDk5")) << o.output;  // "MySaltSalt99" in Base64
+}
+
+// Files that are no regular files never hold the runner up: a settings file
+// or input script is refused (exit 2) naming it; a FIFO as the remote
+// configuration's file or as the store's snapshot is set aside and the game
+// starts.
+TEST_F(Runner, FifosAndDevicesAreRefusedOrSetAsideWithoutWaiting) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Outcome zero = runQuorvet({"--headless", "--settings", "/dev/zero", "--frames", "1"});
+  EXPECT_EQ(zero.status, 2) << zero.output;
+  EXPECT_TRUE(says(zero, "/dev/zero: not a regular file (a character device)")) << zero.output;
+  Outcome input = run({"--scene", "Demo", "--input", fifo.string(), "--frames", "1"});
+  EXPECT_EQ(input.status, 2) << input.output;
+  EXPECT_TRUE(says(input, fifo.string() + ": not a regular file (a FIFO)")) << input.output;
+
+  fs::create_directories(data);
+  ASSERT_EQ(::mkfifo((data / engine::FileStore::kSnapshotName).c_str(), 0600), 0);
+  settingsWith("\"remoteConfig\": \"" + fifo.string() + "\"");
+  Outcome boot = run({"--scene", "Boot", "--frames", "120"});
+  EXPECT_EQ(boot.status, 0) << boot.output;
+  EXPECT_TRUE(says(boot, "store.snapshot cannot be read (not a regular file (a FIFO))")) << boot.output;
+  EXPECT_TRUE(says(boot, fifo.string() + ": not a regular file (a FIFO)")) << boot.output;
 }
 
 }  // namespace

@@ -146,6 +146,18 @@ TEST(InputScript, FaultyScriptsNameTheEntry) {
       {json::array({{{"scene", 3}, {"key", "Space"}}}), "\"scene\" must be a text"},
       {json::array({{{"when", "A"}, {"each", 1}, {"key", "Space"}}}), "\"each\" must be true or false"},
       {json::array({{{"after", 1}, {"walk", {1, 2}}, {"within", 0}}}), "\"within\" must be a distance above 0"},
+      // Numbers out of range, never turned into infinities.
+      {json::array({{{"frame", 1}, {"drag", {1e300, 1e300}}}}), "entry 0: \"drag\" x: 1e+300 is outside -100000 to 100000"},
+      {json::array({{{"frame", 1}, {"joystick", "Movement"}, {"axes", {0, 1.5}}}}), "\"axes\" y: 1.5 is outside -1 to 1"},
+      {json::array({{{"frame", 1}, {"axis", "Vertical"}, {"value", -3}}}), "\"value\": -3 is outside -1 to 1"},
+      {json::array({{{"frame", 1}, {"tap", {-5, 10}}}}), "\"tap\" x: -5 is outside 0 to 100000"},
+      {json::array({{{"frame", 1}, {"walk", {1, 2e7}}}}), "\"walk\" y"},
+      // Keys that belong to no condition or to another action.
+      {json::array({{{"frame", 1}, {"key", "Space"}}, {{"frame", 2}, {"tap", {1, 1}}, {"tpa", 1}}}),
+       "entry 1: unknown key \"tpa\""},
+      {json::array({{{"frame", 1}, {"click", "A"}, {"value", 1}}}), "entry 0: unknown key \"value\""},
+      {json::array({{{"frame", 1}, {"key", "Space"}, {"click", "A"}}}), "more than one action"},
+      {json::array({{{"frame", 1}, {"quit", false}}}), "\"quit\" must be true"},
   };
   for (auto& c : cases) {
     try {

@@ -298,3 +298,24 @@ TEST(SceneLoad, SpawnCopiesTemplateAndRunsItsBatchInsideTheCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names and keys written in a file reach messages cut, never whole.
+TEST(SceneLoad, ALongNameOrKeyIsCutInTheMessage) {
+  World world;
+  const std::string huge(1 << 20, 'k');
+  for (const nlohmann::json& scene : {nlohmann::json{{huge, 1}},
+                                      nlohmann::json{{"objects", nlohmann::json::array({{{"name", "A"}, {huge, 1}}})}}}) {
+    world.registerScene("Long", scene);
+    try {
+      world.loadScene("Long");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+      EXPECT_LT(std::string(e.what()).size(), 2000u);
+      EXPECT_NE(std::string(e.what()).find("unknown key \"kkkk"), std::string::npos) << std::string(e.what()).substr(0, 300);
+    }
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -454,6 +455,51 @@ TEST_F(FileStoreTest, FilesLargerThanAnyStoreFileAreMovedAsideUnread) {
   }
 }
 
+// Something that is not a regular file in the snapshot's or the journal's
+// place (a folder, a FIFO, a link to /dev/zero) is moved aside whole, named
+// with what it is, and the store opens without waiting on it.
+TEST_F(FileStoreTest, ASnapshotOrJournalThatIsNoRegularFileIsMovedAsideWhole) {
+  struct Case {
+    const char* file;
+    const char* kind;
+  } cases[] = {{FileStore::kSnapshotName, "folder"}, {FileStore::kSnapshotName, "fifo"},
+               {FileStore::kSnapshotName, "zero"},   {FileStore::kJournalName, "folder"},
+               {FileStore::kJournalName, "fifo"},    {FileStore::kJournalName, "zero"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " as " + c.kind);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto path = dir / c.file;
+    std::string kind = c.kind;
+    std::string said;
+    if (kind == "folder") {
+      fs::create_directories(path / "inside");
+      said = "not a regular file (a folder)";
+    } else if (kind == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      said = "not a regular file (a FIFO)";
+    } else {
+      fs::create_symlink("/dev/zero", path);
+      said = "not a regular file (a character device)";
+    }
+    log.clear();
+    {
+      auto s = open();
+      EXPECT_EQ(log.count(LogLevel::Error, path.string() + " cannot be read (" + said + ")"), 1);
+      EXPECT_EQ(log.count(LogLevel::Error, "moved aside, unchanged, to " + path.string() + ".corrupt-1"), 1);
+      auto aside = fs::symlink_status(path.string() + ".corrupt-1").type();
+      EXPECT_EQ(aside, kind == "folder" ? fs::file_type::directory
+                                        : kind == "fifo" ? fs::file_type::fifo : fs::file_type::symlink);
+      if (kind == "folder") EXPECT_TRUE(fs::is_directory(path.string() + ".corrupt-1/inside"));
+      s->setInt("after", 1);
+    }
+    log.clear();
+    auto s = open();
+    EXPECT_EQ(s->getInt("after"), 1);
+    EXPECT_EQ(errors(), 0);
+  }
+}
+
 TEST_F(FileStoreTest, OpenErrorsNameThePath) {
   writeBytes(dir / "plain-file", "x");
   auto bad = dir / "plain-file" / "data";
@@ -473,6 +519,18 @@ TEST_F(FileStoreTest, OpenErrorsNameThePath) {
     EXPECT_NE(std::string(e.what()).find(FileStore::kJournalName), std::string::npos) << e.what();
   }
   EXPECT_EQ(first->getInt("kept"), 1);
+  // A folder name with a NUL byte says so, and a very long one is cut.
+  for (const std::string& name : {std::string("data\0more", 9), std::string(1 << 20, 'd')}) {
+    try {
+      FileStore odd(dir / name, log);
+      FAIL() << "opened an impossible folder";
+    } catch (const std::runtime_error& e) {
+      const std::string what = e.what();
+      EXPECT_LT(what.size(), 1000u);
+      if (name.size() == 9) EXPECT_NE(what.find("its name holds a NUL byte"), std::string::npos) << what;
+      else EXPECT_NE(what.find("bytes)"), std::string::npos) << what.substr(0, 500);
+    }
+  }
 }
 
 }  // namespace

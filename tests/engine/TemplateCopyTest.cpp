@@ -156,3 +156,48 @@ TEST(TemplateCopy, FaultyCopiesAreRefusedWithTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Templates that each place two copies of the next double the objects at
+// every step: a chain whose expansion passes the bound is refused, naming
+// the file, before anything is built (30 steps would be a billion objects),
+// while one below it loads.
+TEST(TemplateCopy, ExpansionPastTheObjectBoundIsRefusedBeforeBuilding) {
+  auto chain = [](World& w, int steps) {
+    w.registerTemplate("T0", json::parse(R"({"name": "Leaf"})"));
+    for (int k = 1; k <= steps; ++k) {
+      const std::string next = "T" + std::to_string(k - 1);
+      w.registerTemplate("T" + std::to_string(k),
+                         {{"name", "N"}, {"children", json::array({{{"template", next}}, {{"template", next}}})}});
+    }
+  };
+  {
+    World world;
+    chain(world, 10);  // 2^11 - 1 objects
+    world.registerScene("Fine", {{"objects", json::array({{{"template", "T10"}}})}});
+    world.loadScene("Fine");
+    EXPECT_EQ(world.objects().size(), 2047u);
+  }
+  World world;
+  chain(world, 30);
+  world.registerScene("Before", {{"objects", json::array({{{"name", "Survivor"}}})}});
+  world.loadScene("Before");
+  const std::string bound = "would number more than " + std::to_string(SceneLoader::kMaxObjects);
+  EXPECT_EQ(world.getTemplate("T30"), nullptr);
+  EXPECT_EQ(world.log().count(LogLevel::Error, "template \"T30\": its objects, template copies expanded, " + bound), 1);
+  // A scene of many small copies is counted whole.
+  json many = json::array();
+  for (int i = 0; i < 60; ++i) many.push_back({{"template", "T11"}});  // 60 * 4095 objects
+  world.registerScene("Many", {{"objects", many}});
+  try {
+    world.loadScene("Many");
+    FAIL() << "a scene past the bound loaded";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("scene \"Many\": its objects"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(world.activeSceneName(), "Before");
+  EXPECT_EQ(world.objects().size(), 1u);
+}
+
+}  // namespace

@@ -352,6 +352,7 @@ TEST(SettingsFile, ValuesOutsideTheirRulesAreRefusedNamingTheSetting) {
       {R"({"probe": "ftp://example.org/"})", "\"probe\""},
       {R"({"remoteConfig": ""})", "\"remoteConfig\""},
       {R"({"bootScene": ""})", "\"bootScene\""},
+      {R"({"bootScene": "../../etc/x"})", "\"bootScene\" must name a scene (no \"/\" or \"..\")"},
       {R"({"screenWidth": 0})", "\"screenWidth\" must be at least 1"},
       {R"({"screenHeight": -4})", "\"screenHeight\" must be at least 1"},
       {R"({"backgroundLoadFrames": 0})", "\"backgroundLoadFrames\" must be at least 1"},

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,70 @@ TEST_F(RemoteFixture, AnUnwritableCacheStillAnswersFresh) {
   EXPECT_EQ(heard[0].origin, 2);
   EXPECT_EQ(config.getInt("Vursion", 0), 4);
   EXPECT_EQ(log.count(LogLevel::Warning, "remote.cache"), 1);
+}
+
+// A FIFO or a device as the source, or a source past the bound, is a failed
+// read named in the log, and the fetch never waits on it.
+TEST_F(RemoteFixture, ASourceThatIsNoRegularFileOrTooLargeIsAFailedReadWithoutWaiting) {
+  fs::path fifo = dir / "fifo.json", big = dir / "big.json", cache = dir / "remote.cache";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  write(big, "{\"Vursion\": 1" + std::string(kMaxRemoteBytes, ' ') + "}");
+  struct Case {
+    std::string source, logged;
+  } cases[] = {{fifo.string(), "not a regular file (a FIFO)"},
+               {"/dev/zero", "not a regular file (a character device)"},
+               {dir.string(), "not a regular file (a folder)"},
+               {big.string(), "larger than the bound of 1048576 bytes"}};
+  for (const Case& c : cases) {
+    log.clear();
+    heard.clear();
+    RemoteConfigFile config(queue, log, c.source, cache.string());
+    listen(config);
+    fetchAndDeliver(config);
+    ASSERT_EQ(heard.size(), 1u) << c.source;
+    EXPECT_EQ(heard[0].origin, 0) << c.source;
+    EXPECT_EQ(log.count(LogLevel::Warning, c.source + ": " + c.logged), 1) << c.source;
+  }
+}
+
+// Without a data folder the cache is kept in memory: nothing planted in a
+// shared folder is read, and nothing is written there.
+TEST_F(RemoteFixture, AMemoryCacheAnswersCachedAndTouchesNoFile) {
+  fs::path source = dir / "source.json";
+  const fs::path planted = fs::temp_directory_path() / "remote-config.cache.json";
+  const bool plantedBefore = fs::exists(planted);
+  write(source, R"({"Vursion": 4})");
+  RemoteConfigFile config(queue, log, source.string(), "");
+  listen(config);
+  fetchAndDeliver(config);
+  write(source, "not json");
+  fetchAndDeliver(config);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].origin, 2);
+  EXPECT_EQ(heard[1].origin, 1);
+  EXPECT_EQ(config.getInt("Vursion", 0), 4);
+  EXPECT_EQ(fs::exists(planted), plantedBefore);
+  // A fresh source with no memory of an earlier answer gives the defaults.
+  RemoteConfigFile other(queue, log, source.string(), "");
+  listen(other);
+  fetchAndDeliver(other);
+  EXPECT_EQ(heard.back().origin, 0);
+}
+
+// The cache is written as the store writes its files: a link planted as its
+// temporary file is not followed, and its target is left alone.
+TEST_F(RemoteFixture, APlantedLinkAtTheCachesTemporaryNameIsNotFollowed) {
+  fs::path source = dir / "source.json", cache = dir / "remote.cache", victim = dir / "victim";
+  write(source, R"({"Vursion": 4})");
+  write(victim, "keep me");
+  fs::create_symlink(victim, cache.string() + ".tmp");
+  RemoteConfigFile config(queue, log, source.string(), cache.string());
+  listen(config);
+  fetchAndDeliver(config);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].origin, 2);
+  EXPECT_EQ(read(victim), "keep me");
+  EXPECT_EQ(log.count(LogLevel::Warning, "cannot create cache " + cache.string()), 1);
 }
 
 TEST_F(RemoteFixture, AddressSourceReadsJsonBodiesAndCachesThem) {
