@@ -14,22 +14,16 @@
 #include <vector>
 
 #include "DemoTicker.h"
+#include "app/AllTypes.h"
 #include "app/WindowLoop.h"
 #include "app/story/StoryNarrator.h"
-#include "battle/Types.h"
-#include "creatures/Types.h"
 #include "engine/store/PlainStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/core/Types.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/VirtualDisplay.h"
-#include "episodes/Types.h"
-#include "frontend/Types.h"
-#include "screens/Types.h"
-#include "world/Types.h"
 
 namespace {
 
@@ -65,16 +59,9 @@ std::string defaultDataFolder() {
   return ".quorvet-data";
 }
 
-// The classes scenes can name: every folder's (a new folder is added here and
-// in tests/support/AllTypes.h), and the demo scene's ticker.
+// The classes scenes can name: every folder's, and the demo scene's ticker.
 void registerTypes() {
-  engine::registerTypes();
-  creatures::registerTypes();
-  battle::registerTypes();
-  world::registerTypes();
-  screens::registerTypes();
-  frontend::registerTypes();
-  episodes::registerTypes();
+  game::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/Object.h"
-#include "engine/core/Types.h"
+#include "app/AllTypes.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -36,7 +36,7 @@ BENCHMARK(BM_FrameOf1000Objects);
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
+  game::registerFolders({game::Folder::Engine});
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
