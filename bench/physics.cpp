@@ -2,8 +2,8 @@
 // 1,000 ray casts against the same scene.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Object.h"
 #include "app/AllTypes.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
