@@ -17,6 +17,7 @@
 #include "app/AllTypes.h"
 #include "app/WindowLoop.h"
 #include "app/story/StoryNarrator.h"
+#include "engine/store/EncryptedEntries.h"
 #include "engine/store/PlainStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -106,27 +107,17 @@ bool parseBound(const char* text, double max, bool whole, double& out) {
   return out >= 0 && out <= max;
 }
 
-// A store key as the terminal can show it.
-std::string printable(const std::string& key) {
-  std::string out;
-  for (unsigned char c : key) {
-    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
-// Says what the store could not write, after the last flush failed.
-void reportUnsaved(const engine::PlainStore& store) {
+// Says what the store could not write, after the last flush failed: plain
+// keys by name, encrypted ones by their plain name, never the stored form
+// (which holds the salt).
+void reportUnsaved(engine::World& world) {
+  const engine::PlainStore& store = world.prefs();
+  const std::string password = world.settings().text("storePassword");
+  const std::string salt = world.settings().text("storeSalt");
   std::vector<std::string> keys = store.unsaved();
   std::string list;
   const size_t shown = std::min<size_t>(keys.size(), 10);
-  for (size_t i = 0; i < shown; ++i) list += (i ? ", \"" : "\"") + printable(keys[i]) + "\"";
+  for (size_t i = 0; i < shown; ++i) list += (i ? ", " : "") + engine::describeStoredKey(keys[i], password, salt);
   if (keys.size() > shown) list += " and " + std::to_string(keys.size() - shown) + " more";
   std::fprintf(stderr, "quorvet: not saved: %zu changed entr%s (%s) could not be written: %s\n", keys.size(),
                keys.size() == 1 ? "y" : "ies", list.c_str(), store.writeFailure().c_str());
@@ -292,7 +283,7 @@ int main(int argc, char** argv) {
   // The last frame's flush may have failed: stopping tries once more.
   auto saved = [&world] {
     if (world->prefs().flush()) return true;
-    reportUnsaved(world->prefs());
+    reportUnsaved(*world);
     return false;
   };
   if (windowed) {

@@ -48,6 +48,17 @@ void Executer::Start() {
   M.reset(getComponent<Manager>());
 }
 
+void Executer::NewBattle() {
+  canAttack = true;
+  died = false;
+  NewEnemy();
+}
+
+void Executer::NewEnemy() {
+  e_canAttack = true;
+  enemy_died = false;
+}
+
 bool Executer::applyRow(BattleSide side, const std::string& move) {
   const MoveRow* row = MoveTable::of(side).find(move);
   if (!row) return true;

@@ -55,6 +55,10 @@ class Executer : public engine::Component {
   void Awake() override;
   // Finds the hub, turn engine, battle panel, sound library and manager.
   void Start() override;
+  // A battle begins: both sides may act, neither has fainted.
+  void NewBattle();
+  // A new enemy creature is out: it may act, it has not fainted.
+  void NewEnemy();
 
   // The player's move: its row of the move table, then the hit on the enemy.
   void ExecuteMove(const std::string& move);

@@ -8,6 +8,7 @@
 #include "battle/ExperienceYield.h"
 #include "battle/HealthBar.h"
 #include "battle/Trainer.h"
+#include "battle/species/TableMoveSet.h"
 #include "battle/species/TurnSlots.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/QuorvetStats.h"
@@ -33,8 +34,9 @@ void MoveList_Story::Start() {
 void MoveList_Story::UseMove(int slot) {
   // One move a turn: a press while the enemy's turn runs would start a second.
   // And none while no creature of the player's is out (the forced switch's
-  // panel closed without a choice): the press waits for one.
-  if (turn_.running() || !playerCreatureOut()) return;
+  // panel closed without a choice), nor while the creature out may not act:
+  // fainted, with the forced switch waiting, or just switched in.
+  if (turn_.running() || !playerCreatureOut() || E->died || !E->canAttack) return;
   bttleTxt->object().show();
   if (slot >= 1 && slot <= 4) {
     const std::string& move = *std::array<std::string*, 4>{&Move1, &Move2, &Move3, &Move4}[slot - 1];
@@ -50,6 +52,12 @@ void MoveList_Story::startEnemyTurn(int seconds) { turn_ = start(EnemyAttack(sec
 
 engine::Seq MoveList_Story::EnemyAttack(int seconds) {
   if (E->enemy_died || battleLeft()) co_return;
+  // The player's creature has fainted and the forced switch waits: no turn
+  // (a ball that missed gives none); the panel stays up for the switch.
+  if (E->died) {
+    if (bp) bp->object().show();
+    co_return;
+  }
   // Nothing to attack while no creature of the player's is out (a ball
   // thrown with the forced switch's panel closed): the turn comes back.
   if (!playerCreatureOut()) {
@@ -84,8 +92,21 @@ void MoveList_Story::EnemyUseMove() {
     return;
   }
   const std::array<const std::string*, 4> slots{&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4};
+  int slot = drawn >= 1 && drawn <= 4 ? drawn : 1;
+  if (slots[static_cast<size_t>(slot - 1)]->empty()) {
+    std::array<int, 4> filled{};
+    int count = 0;
+    for (int n = 1; n <= 4; ++n)
+      if (!slots[static_cast<size_t>(n - 1)]->empty()) filled[static_cast<size_t>(count++)] = n;
+    if (count == 0) {
+      world().log().error("MoveList_Story.EnemyUseMove: enemy \"" + CurrentEnemyQuorvet +
+                          "\" has no move in any slot; it does nothing this turn");
+      return;
+    }
+    slot = filled[static_cast<size_t>(world().random().rangeInt(0, count))];
+  }
   // Copied: the move may empty the enemy's slots (a faint clears slot 1).
-  const std::string move = drawn >= 1 && drawn <= 4 ? *slots[static_cast<size_t>(drawn - 1)] : std::string();
+  const std::string move = *slots[static_cast<size_t>(slot - 1)];
   E->EnemyExecuteMove(move);
   bttleTxt->text = "Enemy used " + move;
   hideGuideLine();
@@ -117,6 +138,8 @@ bool MoveList_Story::bindEnemy(const std::string& species, engine::Object* model
   CurrentEnemyQuorvetGO.reset(model);
   CurrentEnemyQuorvetClass.reset(record);
   record->Level = EnemyLevel;
+  // A new creature: it may act from its first turn.
+  E->NewEnemy();
   return true;
 }
 
@@ -171,6 +194,20 @@ void MoveList_Story::MoveChecker() {
 
 void MoveList_Story::EnemyMoveChecker() {
   species::fillTurnSlots(world(), CurrentEnemyQuorvet, true, {&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4});
+}
+
+void MoveList_Story::SetUpEnemyMoves() {
+  const std::array<std::string*, 4> slots{&EnemyMove1, &EnemyMove2, &EnemyMove3, &EnemyMove4};
+  for (std::string* s : slots) s->clear();
+  if (CurrentEnemyQuorvetGO)
+    if (auto* set = CurrentEnemyQuorvetGO->getComponent<TableMoveSet>()) set->SetUpForBattle();
+  EnemyMoveChecker();
+  for (const std::string* s : slots)
+    if (!s->empty()) return;
+  if (const species::MoveSetRow* row = species::moveSet(CurrentEnemyQuorvet))
+    for (size_t i = 0; i < 4; ++i)
+      if (row->defaults[i]) *slots[i] = row->defaults[i];
+  if (EnemyMove1.empty() && EnemyMove2.empty() && EnemyMove3.empty() && EnemyMove4.empty()) EnemyMove1 = "Tackle";
 }
 
 float MoveList_Story::SummedExperience(bool wildBattle) {

@@ -59,7 +59,8 @@ class MoveList_Story : public engine::Component {
   engine::Seq EnemyAttack(int seconds);
   // Starts EnemyAttack as the running turn, which UseMove waits out.
   void startEnemyTurn(int seconds);
-  // The enemy uses a random filled move slot.
+  // The enemy uses a random filled move slot: a drawn empty slot (one under a
+  // filled one) is drawn again among the filled ones.
   void EnemyUseMove();
   // Sets up a wild enemy creature: record, health, stats and label.
   void ChangeCurrentE_Quorvet(const std::string& species, engine::Object* model);
@@ -69,6 +70,11 @@ class MoveList_Story : public engine::Component {
   void MoveChecker();
   // Fills the enemy's slots by the enemy's species.
   void EnemyMoveChecker();
+  // The enemy's slots for the creature just bound: none kept from an earlier
+  // creature; the model's move set (where it carries one) sets up again at
+  // this battle's level, then EnemyMoveChecker copies. A creature left with
+  // no move takes its species' default moves, or "Tackle".
+  void SetUpEnemyMoves();
   // Experience for the fainted enemy: level times yield over 7, 1.5 times for a trainer's.
   float SummedExperience(bool wildBattle);
   // The enemy species' experience yield; 0 for a species not listed.

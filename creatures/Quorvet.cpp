@@ -59,7 +59,8 @@ void Quorvet::LevelUp(const std::string& name) {
   // Attack and defence wait for the next creation.
   if (const SpeciesRow* row = QuorvetStats::Row(thisName))
     SetHealth(static_cast<float>(QuorvetStats::MaxHealthAt(*row, Level)));
-  world().send(&object(), "Grow", Level);
+  // Only species whose move set learns moves take "Grow".
+  world().send(&object(), "Grow", Level, engine::World::SendOptions::DontRequireReceiver);
 }
 
 void Quorvet::Describe(engine::ClassDef<Quorvet>& d) {

@@ -117,9 +117,9 @@ engine::Object* Three::companion(const std::string& starter) const {
 }
 
 engine::Seq Three::Tour() {
-  engine::Object* diamonds = world().find("Diamonds");
-  engine::Object* gold = world().find("Gold");
-  engine::Object* green = world().find("Green");
+  engine::Object* diamonds = &world().require("Diamonds");
+  engine::Object* gold = &world().require("Gold");
+  engine::Object* green = &world().require("Green");
   const int diamondsAt = diamonds->siblingIndex();
   const int goldAt = gold->siblingIndex();
   const int greenAt = green->siblingIndex();
@@ -221,9 +221,9 @@ void Three::resetCamera() { cam->object().setLocalRotation(engine::Quat(1, 0, 0,
 
 engine::Seq Three::Girl() {
   if (!talkedToGirl) {
-    engine::Object* girl = world().find("LittleGirl");
-    engine::Object* spot = girl->child("Spot");
-    engine::Object* vexhal = world().find("HumanVexhal");
+    engine::Object* girl = &world().require("LittleGirl");
+    engine::Object* spot = &girl->requireChild("Spot");
+    engine::Object* vexhal = &world().require("HumanVexhal");
     if (auto* look = girl->getComponent<Look>()) look->setEnabled(true);
     closeControls();
     turnPlayerTo(*spot);
@@ -243,8 +243,8 @@ engine::Seq Three::Girl() {
     callLater("FadeOut", 2);
     callLater("TextClear", 2);
   } else {
-    engine::Object* girl = world().find("LittleGirl");
-    engine::Object* spot = girl->child("Spot");
+    engine::Object* girl = &world().require("LittleGirl");
+    engine::Object* spot = &girl->requireChild("Spot");
     gpotionui->hide();
     if (auto* look = girl->getComponent<Look>()) look->setEnabled(false);
     closeControls();

@@ -130,7 +130,9 @@ engine::Seq Init::L() {
       co_await engine::nextFrame();
     }
     world().switchScene("lol");
-  } else if (Prefs::GetInt("Played") != 0) {
+  } else if (Prefs::GetInt("Played") != 0 || Prefs::GetInt("Safe") != 0) {
+    // The prologue opens by itself only on a first launch: once the menu has
+    // opened ("Safe"), it is reached from the menu's New Game.
     start(SuccessLoad());
   } else {
     start(SuccessLoad2());

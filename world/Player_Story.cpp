@@ -111,6 +111,28 @@ void Player_Story::Start() {
   trainerBattle = false;
 }
 
+bool Player_Story::storedFainted(const std::string& species) {
+  return EncryptedPrefs::GetFloat(species + "Health") == CurrentHealth::FaintedHealth;
+}
+
+int Player_Story::partySlotOf(const std::string& species) const {
+  if (species.empty()) return 0;
+  const std::string* slots[] = {&Slot1, &Slot2, &Slot3, &Slot4, &Slot5, &Slot6};
+  for (int n = 1; n <= 6; ++n)
+    if (*slots[n - 1] == species) return n;
+  return 0;
+}
+
+int Player_Story::firstAbleSlot() const {
+  const std::string* slots[] = {&Slot1, &Slot2, &Slot3, &Slot4, &Slot5, &Slot6};
+  for (int n = 1; n <= 6; ++n) {
+    const std::string& species = *slots[n - 1];
+    if (!species.empty() && !storedFainted(species) && species_setup::find(species_setup::Side::Player, species))
+      return n;
+  }
+  return 0;
+}
+
 bool Player_Story::canFight() const { return species_setup::find(species_setup::Side::Player, Slot1) != nullptr; }
 
 void Player_Story::Update() {
@@ -151,6 +173,7 @@ void Player_Story::RosterStatus() {
     object().setPosition(stored);
   else
     object().setPosition(n == "2" ? kChapter2Spawn : engine::Vec3(0, 0, 0));
+  chapterStart = object().position();
 }
 
 void Player_Story::RecieveQuorvet(int n, const std::string& name) {
@@ -176,7 +199,7 @@ void Player_Story::SwitchQuorvet(const std::string& which) {
   // Slot 1 is refused while it is in battle, the others when empty; any slot
   // whose creature is stored as fainted, or that the arena cannot show.
   if (n == 1 ? currentQuorvet == Slot1 : slot(n).empty()) return;
-  if (EncryptedPrefs::GetFloat(slot(n) + "Health") == CurrentHealth::FaintedHealth) return;
+  if (storedFainted(slot(n))) return;
   if (!species_setup::find(species_setup::Side::Player, slot(n))) return;
 
   if (currentQuorvetGO) currentQuorvetGO->hide();
@@ -236,6 +259,7 @@ engine::Seq Player_Story::Battle(Player_Story::BiomeType) {
   inBattle = true;
   leaveOverworld();
   showArena();
+  E->NewBattle();
   CheckQuorvet(M->PH.get());
   CheckWildEnemyQuorvet(M->PH.get());
   // A lead stored as fainted opens the forced switch here; it waits for the
@@ -265,6 +289,7 @@ engine::Seq Player_Story::TrainerBattle(engine::Ref<Trainer> trainer) {
   ML->TrainerSlot5 = trainer->EnemySlot5;
   ML->TrainerSlot6 = trainer->EnemySlot6;
   showArena();
+  E->NewBattle();
   CheckQuorvet(M->PH.get());
   CheckEnemyQuorvet(M->PH.get(), trainer.get());
   // The set-up shows the panel; it opens with the next step, as in a wild
@@ -314,6 +339,9 @@ void Player_Story::ReturnFromBattle() {
   hideOwner(bp->guiderText);
   hideOwner(bp->battleText);
   hideObject(bp->enemyPanel);
+  // A switch panel left open (a capture or an escape during a forced switch)
+  // does not open the next battle.
+  if (bp->quorvetPanel) bp->quorvetPanel->hide();
   UJ->reset();
   ps->Check();
   ps->CheckHealth();
@@ -451,8 +479,15 @@ void Player_Story::CheckQuorvet(QuorvetHolder* holder) {
   // Nothing chosen, or a choice the arena cannot show: slot 1 fights.
   if (currentQuorvet.empty() || !species_setup::find(species_setup::Side::Player, currentQuorvet))
     currentQuorvet = Slot1;
-  if (EncryptedPrefs::GetFloat(currentQuorvet + "Health") == CurrentHealth::FaintedHealth) {
+  // One that has fainted, or has left the party, stands down for the first
+  // party creature that can fight.
+  if (storedFainted(currentQuorvet) || partySlotOf(currentQuorvet) == 0)
+    if (const int n = firstAbleSlot()) currentQuorvet = slot(n);
+  if (storedFainted(currentQuorvet)) {
+    // None can: the party-wipe test. Nothing acts for the fainted creature.
     PH = holder;
+    E->died = true;
+    E->canAttack = false;
     E->Check();
     return;
   }
@@ -496,6 +531,8 @@ void Player_Story::CheckWildEnemyQuorvet(QuorvetHolder* holder) {
     ML->ChangeCurrentE_Quorvet(currentWildQuorvet, &model);
     E->EnemyType = row->type1;
     E->EnemyType2 = row->type2;
+    ML->SetUpEnemyMoves();
+    return;
   }
   ML->EnemyMoveChecker();
 }
@@ -509,8 +546,10 @@ void Player_Story::CheckEnemyQuorvet(QuorvetHolder* holder, Trainer* trainer) {
     ML->ChangeCurrentETrainer_Quorvet(species, &model, trainer);
     E->EnemyType = row->type1;
     E->EnemyType2 = row->type2;
+    ML->SetUpEnemyMoves();
+  } else {
+    ML->EnemyMoveChecker();
   }
-  ML->EnemyMoveChecker();
   bp->object().show();
 }
 

@@ -66,6 +66,8 @@ class Player_Story : public engine::Component {
   float RepelTime = 0;
   // Stored "LastCenter" + chapter, read when created.
   std::string q;
+  // Where the spawn rule put the player when the chapter loaded.
+  engine::Vec3 chapterStart{0, 0, 0};
   std::string Slot1;
   std::string Slot2;
   std::string Slot3;
@@ -90,6 +92,13 @@ class Player_Story : public engine::Component {
   void Update() override;
   // A battle can be fought: the creature in slot 1 has a player-side set-up.
   bool canFight() const;
+  // The first party slot (1 .. 6) whose creature can fight: not stored as
+  // fainted, and shown by the arena; 0 when none can.
+  int firstAbleSlot() const;
+  // The party slot (1 .. 6) holding the species; 0 when none does.
+  int partySlotOf(const std::string& species) const;
+  // The species' stored health is the fainted marker.
+  static bool storedFainted(const std::string& species);
   // Spawn rule: resets a fully fainted party's spawn, then places the player.
   void RosterStatus();
   // Puts a species into party slot 1 .. 6, in the store and here.

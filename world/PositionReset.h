@@ -1,5 +1,6 @@
 #pragma once
-// Moves the player at once to a fixed point or to the centre return spot.
+// Moves the player at once to a fixed point, or (a fall) to the return spot
+// of the centre last used, else to where the chapter started the player.
 #include "engine/core/Component.h"
 #include "engine/core/Values.h"
 

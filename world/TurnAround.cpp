@@ -3,13 +3,16 @@
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 
-void TurnAround::OnEnable() {
-  start(Cycle());
-}
+void TurnAround::OnEnable() { startCycle(); }
 
 void TurnAround::Turn() {
   heading::turnAway(object(), world().random());
-  start(Cycle());
+  startCycle();
+}
+
+void TurnAround::startCycle() {
+  if (cycle_.running()) return;
+  cycle_ = start(Cycle());
 }
 
 engine::Seq TurnAround::Cycle() {

@@ -8,7 +8,7 @@ class TurnAround : public engine::Component {
  public:
   // Begins the turn cycle.
   void OnEnable() override;
-  // An instant random turn, then a new cycle.
+  // An instant random turn, then the cycle again unless it already runs.
   void Turn();
   // Random wait, random gradual turn, again.
   engine::Seq Cycle();
@@ -18,5 +18,9 @@ class TurnAround : public engine::Component {
   static void Describe(engine::ClassDef<TurnAround>& d);
 
  private:
+  // Starts the cycle; one runs at a time.
+  void startCycle();
+
   heading::Turns turns_;
+  engine::SeqHandle cycle_;
 };

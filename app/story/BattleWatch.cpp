@@ -9,6 +9,7 @@
 #include "battle/QuorvetHolder.h"
 #include "battle/Trainer.h"
 #include "creatures/CurrentHealth.h"
+#include "creatures/EncryptedPrefs.h"
 #include "creatures/Quorvet.h"
 #include "engine/core/Values.h"
 #include "engine/core/World.h"
@@ -26,19 +27,26 @@ constexpr double kStall = 10;
 
 std::string trainerName(const Trainer& t) { return t.Name.empty() ? t.object().name() : t.Name; }
 
-bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+bool owned(const std::string& species) { return !species.empty() && EncryptedPrefs::GetInt(species + "Level") != 0; }
 
-// "Quarox takes 6 damage" or "Quarox recovers 4"; "" without a change.
-std::string change(const std::string& who, float lost) {
-  if (lost > 0) return who + " takes " + engine::formatFloat(lost) + " damage";
-  if (lost < 0) return who + " recovers " + engine::formatFloat(-lost);
-  return "";
+// Slot 1 and the following slots up to the first empty one, all stored as fainted.
+bool wholePartyFainted() {
+  bool any = false;
+  for (int n = 1; n <= 6; ++n) {
+    const std::string species = EncryptedPrefs::GetString("Slot" + engine::formatInt(n));
+    if (species.empty()) break;
+    any = true;
+    if (EncryptedPrefs::GetFloat(species + "Health") != CurrentHealth::FaintedHealth) return false;
+  }
+  return any;
 }
 
-std::string joined(const std::string& a, const std::string& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return a + ", " + b;
+// "It joins the party in slot 3." or "It goes to the storage box."
+std::string whereCaughtWent(const std::string& species) {
+  for (int n = 1; n <= 6; ++n)
+    if (EncryptedPrefs::GetString("Slot" + engine::formatInt(n)) == species)
+      return "It joins the party in slot " + engine::formatInt(n) + ".";
+  return "It goes to the storage box.";
 }
 
 }  // namespace
@@ -77,6 +85,7 @@ void BattleWatch::say(Narration& out, const std::string& text) {
 
 void BattleWatch::panel(Narration& out) {
   const bool shown = hub_->bp && hub_->bp->object().shownInHierarchy();
+  if (shown) panelSinceThrow_ = true;
   if (shown && !panelShown_) {
     if (!panelAnnounced_) {
       panelAnnounced_ = true;
@@ -103,6 +112,7 @@ void BattleWatch::begin(Narration& out) {
   enemy_ = {};
   mine_ = {};
   enemyFainted_ = myFainted_ = panelAnnounced_ = panelShown_ = stallTold_ = false;
+  enemyWasOwned_ = partyDown_ = panelSinceThrow_ = false;
   lastLine_ = now_;
   engine::Text* text = hub.ML ? hub.ML->bttleTxt.get() : nullptr;
   battleText_ = text ? text->text : "";
@@ -112,15 +122,33 @@ void BattleWatch::begin(Narration& out) {
   if (trainer_) say(out, "Battle with " + trainerName(*trainer_) + "!");
 }
 
+std::string BattleWatch::ballsLeft(const std::string& kind) const {
+  // The bag's count beside the ball's button: "Great Capsora" is "GreatCapsoraCount".
+  std::string name;
+  for (char c : kind)
+    if (c != ' ') name += c;
+  engine::Object* bag = hub_->bp ? hub_->bp->bagPanel.get() : nullptr;
+  engine::Object* count = bag ? bag->child(name + "Count") : nullptr;
+  auto* text = count ? count->getComponent<engine::Text>() : nullptr;
+  return text && !text->text.empty() ? " (balls left: " + text->text + ")" : "";
+}
+
+bool BattleWatch::caught() const { return !trainerBattle_ && !enemyWasOwned_ && owned(enemy_.species); }
+
 void BattleWatch::end(Narration& out) {
   inBattle_ = false;
+  if (myFainted_ && !partyDown_) partyDown_ = wholePartyFainted();
   if (trainerBattle_ && trainer_ && trainer_->Defeated) {
     say(out, "You defeated " + trainerName(*trainer_) + "!");
-  } else if (myFainted_) {
+  } else if (caught()) {
+    say(out, "You caught " + enemy_.species + "! " + whereCaughtWent(enemy_.species));
+  } else if (myFainted_ && partyDown_) {
     say(out, "You lost the battle: every creature of the party has fainted.");
     lostPending_ = true;
   } else if (enemyFainted_ && !trainerBattle_) {
     say(out, "You won the battle.");
+  } else if (myFainted_) {
+    say(out, "You left the battle; " + mine_.species + " has fainted.");
   } else {
     say(out, "You left the battle.");
   }
@@ -146,6 +174,7 @@ void BattleWatch::enemy(Narration& out) {
   if (model == enemy_.model.get() && ml->CurrentEnemyQuorvet == enemy_.species && !again) return;
   enemy_ = {ml->CurrentEnemyQuorvet, model, health, health ? health->currentHealth : 0};
   enemyFainted_ = false;
+  enemyWasOwned_ = owned(enemy_.species);
   const int level = ml->CurrentEnemyQuorvetClass ? ml->CurrentEnemyQuorvetClass->Level : ml->EnemyLevel;
   const std::string about = " (level " + engine::formatInt(level) + (health ? ", " + healthText(*health) : "") + ")";
   if (trainerBattle_ && trainer_)
@@ -190,8 +219,20 @@ void BattleWatch::turn(Narration& out) {
   const float myLost = mine_.hp - myHp;
   enemy_.hp = enemyHp;
   mine_.hp = myHp;
-  const std::string effect = joined(change(enemy_.species, enemyLost), change(mine_.species, myLost));
+  const std::string effect = joined(healthChange(enemy_.species, enemyLost), healthChange(mine_.species, myLost));
 
+  // A throw (its text written, shown or not, with the panel put away) is told
+  // once per visit to the panel, also when the text is the one a throw of the
+  // battle before left behind.
+  const bool panelUp = hub_->bp && hub_->bp->object().shownInHierarchy();
+  if (startsWith(text, "Threw ") && panelSinceThrow_ && !panelUp) {
+    panelSinceThrow_ = false;
+    say(out, "You throw a " + text.substr(6) + ballsLeft(text.substr(6)) + ".");
+  }
+  if (fresh && startsWith(text, "Threw ")) {
+    if (!effect.empty()) say(out, effect + "." + status());
+    return;
+  }
   if (fresh) {
     std::string who, move;
     if (startsWith(text, "You used ")) {
@@ -224,6 +265,8 @@ void BattleWatch::faints(Narration& out) {
     say(out, mine_.species + " fainted!");
   }
   died_ = ex->died;
+  // The stored marker may follow the faint by a step.
+  if (myFainted_ && !partyDown_) partyDown_ = wholePartyFainted();
 }
 
 void BattleWatch::experience(Narration& out) {

@@ -1,8 +1,10 @@
 #pragma once
 // Narrates the story battles from the hub, the turn engine and the resolver:
 // the encounter, each creature sent out, every move with its damage and both
-// creatures' health, faints, experience and level-ups, switches and the
-// outcome; after a lost battle, where the player wakes.
+// creatures' health, every ball thrown, faints, experience and level-ups,
+// switches and the outcome (a capture with where the creature went, a loss
+// only when the whole party has fainted); after a lost battle, where the
+// player wakes.
 #include <map>
 #include <string>
 
@@ -44,6 +46,10 @@ class BattleWatch {
   void experience(Narration& out);
   void trainers(engine::World& world, Narration& out);
   std::string status() const;
+  // The enemy species was not owned when it came out and is stored now.
+  bool caught() const;
+  // " (balls left: x1)" as the bag shows it beside the ball's button; "" without one.
+  std::string ballsLeft(const std::string& kind) const;
   // The battle panel's returns and a battle that is stuck.
   void panel(Narration& out);
   // A story line that counts as the battle moving on.
@@ -62,6 +68,12 @@ class BattleWatch {
   double lastLine_ = 0;
   // A battle was lost in a scene that then went away: the next hub says where the player wakes.
   bool lostPending_ = false;
+  // Whether the species now facing the player was already owned.
+  bool enemyWasOwned_ = false;
+  // Every creature of the counted party was stored as fainted at the last faint.
+  bool partyDown_ = false;
+  // The battle panel has been up since the last ball throw was told.
+  bool panelSinceThrow_ = false;
   Side enemy_;
   Side mine_;
   std::string battleText_;

@@ -30,6 +30,20 @@ std::string buttonList(const engine::Object& root) {
   return out;
 }
 
+bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+
+std::string healthChange(const std::string& who, float lost) {
+  if (lost > 0) return who + " takes " + engine::formatFloat(lost) + " damage";
+  if (lost < 0) return who + " recovers " + engine::formatFloat(-lost);
+  return "";
+}
+
+std::string joined(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + ", " + b;
+}
+
 int chapterOf(const std::string& scene) {
   if (scene == "Outside") return 1;
   if (scene.size() == 8 && std::string_view(scene).substr(0, 7) == "Outside" && scene[7] >= '2' && scene[7] <= '4')

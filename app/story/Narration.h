@@ -51,6 +51,14 @@ std::string buttonLabel(const engine::Button& button);
 // "" when there are none.
 std::string buttonList(const engine::Object& root);
 
+bool startsWith(const std::string& s, const std::string& head);
+
+// "Quarox takes 6 damage" or "Quarox recovers 4"; "" without a change.
+std::string healthChange(const std::string& who, float lost);
+
+// "a, b", or either alone when the other is empty.
+std::string joined(const std::string& a, const std::string& b);
+
 // "Outside" is chapter 1, "Outside2" .. "Outside4" chapters 2 to 4; 0 for any
 // other scene.
 int chapterOf(const std::string& scene);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "battle/BattlePanel_Story.h"
+#include "creatures/EncryptedPrefs.h"
+#include "creatures/QuorvetStats.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "episodes/BattlePanel.h"
-#include "episodes/MoveList.h"
 #include "episodes/Movie1.h"
 #include "episodes/One.h"
 #include "episodes/Three.h"
@@ -15,6 +16,8 @@
 #include "episodes/prologue/NewAnim.h"
 #include "episodes/prologue/NewUI.h"
 #include "frontend/Init.h"
+#include "screens/ComputerHolder.h"
+#include "screens/Updater.h"
 #include "world/Manager.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
@@ -145,13 +148,13 @@ void SceneWatch::collect(engine::World& world) {
   }
   for (Init* i : world.findComponents<Init>()) watchText(i->txt.get());
   // The intro episodes: the prologue's objective and script lines, the
-  // episodes' captions and tips, and their battle texts.
+  // episodes' captions and tips.
   for (NewAnim* n : world.findComponents<NewAnim>()) watchText(n->objText.get());
   for (NewUI* n : world.findComponents<NewUI>()) watchText(n->script.get());
+  // (The episode battles' texts are told with their moves by EpisodeWatch.)
   for (One* o : world.findComponents<One>()) {
     watchText(o->Introtxt.get());
     watchText(o->CC.get());
-    watchText(o->bttleTxt.get());
   }
   for (Two* t : world.findComponents<Two>()) {
     watchText(t->DirectionText.get());
@@ -166,7 +169,6 @@ void SceneWatch::collect(engine::World& world) {
     watchText(m->txt2.get());
     watchText(m->bttleTxt.get());
   }
-  for (MoveList* m : world.findComponents<MoveList>()) watchText(m->bttleTxt.get());
   for (BattlePanel* b : world.findComponents<BattlePanel>()) {
     watchText(b->guiderText.get());
     watchText(b->battleText.get());
@@ -186,13 +188,41 @@ void SceneWatch::captions(Narration& out) {
   }
 }
 
+std::string SceneWatch::panelChoices(const engine::Object& panel) {
+  // The mart: the gold it shows, then its buttons.
+  if (const Updater* mart = panel.getComponent<Updater>()) {
+    const std::string gold = mart->goldTxt ? mart->goldTxt->text : engine::formatInt(mart->curValue);
+    const std::string choices = buttonList(panel);
+    return "gold " + gold + (choices.empty() ? "" : "; " + choices);
+  }
+  // The storage box: the creatures stored in it (owned, not in the party),
+  // then its other buttons; a species' button is no choice of its own.
+  if (panel.getComponent<ComputerHolder>()) {
+    std::vector<std::string> party;
+    for (int n = 1; n <= 6; ++n) party.push_back(EncryptedPrefs::GetString("Slot" + engine::formatInt(n)));
+    std::string stored, others;
+    for (const SpeciesRow& row : QuorvetStats::Rows()) {
+      const std::string name(row.species);
+      if (EncryptedPrefs::GetInt(name + "Level") == 0) continue;
+      if (std::find(party.begin(), party.end(), name) == party.end()) stored += (stored.empty() ? "" : ", ") + name;
+    }
+    for (engine::Object* o : panel.descendants()) {
+      auto* b = o->getComponent<engine::Button>();
+      if (b && b->interactable && o->shownInHierarchy() && !QuorvetStats::Row(o->name()))
+        others += (others.empty() ? "" : ", ") + buttonLabel(*b);
+    }
+    return "stored: " + (stored.empty() ? std::string("none") : stored) + (others.empty() ? "" : "; " + others);
+  }
+  return buttonList(panel);
+}
+
 void SceneWatch::panels(Narration& out) {
   for (auto& [key, p] : panels_) {
     engine::Object* o = p.object.get();
     if (!o) continue;
     const bool shown = o->shownInHierarchy();
     if (shown && !p.shown) {
-      const std::string choices = buttonList(*o);
+      const std::string choices = panelChoices(*o);
       out.story("Waiting for the player: " + p.name + (choices.empty() ? "" : " (" + choices + ")"));
     }
     p.shown = shown;

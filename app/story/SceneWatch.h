@@ -39,6 +39,9 @@ class SceneWatch {
   void watchPanel(engine::Object* object, const std::string& name);
   void captions(Narration& out);
   void panels(Narration& out);
+  // What a panel that waits offers: its buttons, with the mart's gold and the
+  // storage box's stored creatures.
+  static std::string panelChoices(const engine::Object& panel);
   void idleButtons(engine::World& world, Narration& out);
 
   std::string scene_;

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widgets.h"
+#include "screens/Updater.h"
 
 namespace story {
 
@@ -44,7 +45,16 @@ void StoryNarrator::input(engine::World& world, const engine::InputScript::Actio
     case Kind::Click: {
       engine::Object* o = engine::InputScript::objectAt(world, a.name);
       auto* b = o ? o->getComponent<engine::Button>() : nullptr;
-      out_.story("You press " + (b ? buttonLabel(*b) : a.name) + ".");
+      if (!b)
+        out_.story("You try to press " + a.name + ", but there is no such button.");
+      else if (!b->isActive() || !o->shownInHierarchy())
+        out_.story("You try to press " + buttonLabel(*b) + ", but it is hidden: nothing happens.");
+      else if (!b->interactable)
+        out_.story("You try to press " + buttonLabel(*b) + ", but it cannot be pressed now: nothing happens.");
+      else {
+        out_.story("You press " + buttonLabel(*b) + ".");
+        purchase(*b);
+      }
       break;
     }
     case Kind::Tap: {
@@ -66,11 +76,25 @@ void StoryNarrator::input(engine::World& world, const engine::InputScript::Actio
   }
 }
 
+void StoryNarrator::purchase(const engine::Button& button) {
+  for (const engine::Binding& bind : button.onClick) {
+    if (bind.method != "Buy" || !bind.target) continue;
+    const Updater* mart = bind.target->getComponent<Updater>();
+    if (!mart) continue;
+    const std::string* item = std::get_if<std::string>(&bind.arg);
+    const std::string gold = mart->goldTxt ? mart->goldTxt->text : engine::formatInt(mart->curValue);
+    // The mart keeps no prices or stock: a purchase buys nothing and costs nothing.
+    out_.story("The mart sells nothing: no " + (item && !item->empty() ? *item : buttonLabel(button)) +
+               " bought, price none, gold left " + gold + ".");
+  }
+}
+
 void StoryNarrator::observe(engine::World& world) {
   out_.setFrame(world.frameCount());
   scenes_.observe(world, out_);
   sounds_.observe(world, out_);
   battles_.observe(world, out_);
+  episodes_.observe(world, out_);
   party_.observe(world, out_);
 }
 

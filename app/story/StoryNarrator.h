@@ -5,6 +5,7 @@
 // only reads the game's components, widgets, audio log and plain store; it
 // never changes them.
 #include "app/story/BattleWatch.h"
+#include "app/story/EpisodeWatch.h"
 #include "app/story/Narration.h"
 #include "app/story/PartyWatch.h"
 #include "app/story/SceneWatch.h"
@@ -12,6 +13,7 @@
 #include "engine/input/InputScript.h"
 
 namespace engine {
+class Button;
 class World;
 }  // namespace engine
 
@@ -25,11 +27,15 @@ class StoryNarrator {
   void input(engine::World& world, const engine::InputScript::Action& action);
 
  private:
+  // A press on a mart item: what it bought, for what, and the gold left.
+  void purchase(const engine::Button& button);
+
   Narration out_;
   SceneWatch scenes_;
   SoundWatch sounds_;
   PartyWatch party_;
   BattleWatch battles_;
+  EpisodeWatch episodes_;
 };
 
 }  // namespace story

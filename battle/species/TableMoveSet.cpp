@@ -23,9 +23,10 @@ std::string& slotOf(MoveSlots& s, int n) {
   }
 }
 
-// Every species' slots in one world.
+// Every species' slots in one world, by side.
 struct WorldSlots {
-  std::unordered_map<std::string_view, MoveSlots> bySpecies;
+  std::unordered_map<std::string_view, MoveSlots> player;
+  std::unordered_map<std::string_view, MoveSlots> enemy;
 };
 
 const species::MoveSetRow& rowOf(std::string_view name) {
@@ -39,11 +40,14 @@ const species::MoveSetRow& rowOf(std::string_view name) {
 TableMoveSet::TableMoveSet(const engine::ClassInfo& variant, const species::MoveSetRow& row)
     : engineVariant_(variant), row_(row) {}
 
-MoveSlots& TableMoveSet::slotsOf(engine::World& world, std::string_view species) {
-  return world.classState<WorldSlots>().bySpecies[rowOf(species).species];
+MoveSlots& TableMoveSet::slotsOf(engine::World& world, std::string_view species, bool enemySide) {
+  WorldSlots& all = world.classState<WorldSlots>();
+  return (enemySide ? all.enemy : all.player)[rowOf(species).species];
 }
 
-MoveSlots& TableMoveSet::slots() const { return slotsOf(world(), row_.species); }
+MoveSlots& TableMoveSet::slots() const { return slotsOf(world(), row_.species, enemySide()); }
+
+bool TableMoveSet::enemySide() const { return enemy || getComponent<EnemyQuorvet>() != nullptr; }
 
 std::span<const engine::ClassInfo* const> TableMoveSet::classes() {
   // Never destroyed, like the classes it holds: they stay reachable at exit.
@@ -69,6 +73,10 @@ void TableMoveSet::Start() {
   if (row_.step == species::SetUpStep::Started) setUp();
 }
 
+void TableMoveSet::SetUpForBattle() {
+  if (enemySide()) setUp();
+}
+
 void TableMoveSet::setUp() {
   const bool enemyBranch = enemy && row_.enemy;
   if (!enemyBranch || (row_.quirks & species::kLoadAlsoAsEnemy)) loadPlayerSlots();
@@ -86,7 +94,7 @@ void TableMoveSet::loadPlayerSlots() {
     const char* d = row_.defaults[static_cast<size_t>(n - 1)];
     if (!d || !slotOf(s, n).empty()) continue;
     slotOf(s, n) = d;
-    if (n == 1 && (row_.quirks & species::kRefillOnSlot1Default))
+    if (n == 1 && (row_.quirks & species::kRefillOnSlot1Default) && !enemySide())
       if (auto* turns = world().findComponent<MoveList_Story>()) turns->MoveChecker();
   }
   for (int n = 1; n <= 4; ++n)

@@ -2,8 +2,11 @@
 // The move-set component of a species, registered under the species' name
 // (a scene's "Zadeshish" component is this class configured by the
 // Zadeshish row of species::moveSets()). The species' four move slots are
-// kept once per species, shared by every instance for the whole run, in the
-// world's class state so that each world starts with empty slots.
+// kept once per species and side, shared by every instance of that side for
+// the whole run, in the world's class state so that each world starts with
+// empty slots. An instance on an enemy-side model (one with `enemy` set, or
+// with an enemy stat record) keeps the enemy side's slots, so that an enemy
+// model never changes the moves of the player's creature of its species.
 //
 // On the player's side the set-up loads the slots from the plain store under
 // "<object name> (<species>)Move1" .. "Move4", fills empty slots that have a
@@ -43,7 +46,10 @@ class TableMoveSet : public engine::Component {
   engine::Ref<MoveList_Story> ml;
 
   const species::MoveSetRow& row() const { return row_; }
+  // The slots of this instance's side.
   MoveSlots& slots() const;
+  // This instance sits on an enemy-side model.
+  bool enemySide() const;
 
   void Awake() override;
   void Start() override;
@@ -54,13 +60,16 @@ class TableMoveSet : public engine::Component {
   // Species that offer moves: slot 1 to 4 takes the move and is stored; any
   // other slot (or species) does nothing.
   void ReplaceMove(int slot, const std::string& move);
+  // On an enemy-side model: the set-up again, for the creature a battle has
+  // just bound to this model (its level is now the battle's).
+  void SetUpForBattle();
 
   // The store key of slot n (1 to 4).
   std::string slotKey(int n) const;
 
-  // The class-wide slots of a species in a world; throws std::invalid_argument
-  // for a name without a move set.
-  static MoveSlots& slotsOf(engine::World& world, std::string_view species);
+  // The class-wide slots of a species in a world, the player side's or the
+  // enemy side's; throws std::invalid_argument for a name without a move set.
+  static MoveSlots& slotsOf(engine::World& world, std::string_view species, bool enemySide = false);
   // The component class registered under the species' name; throws
   // std::invalid_argument for a name without a move set.
   static const engine::ClassInfo& classOf(std::string_view species);

@@ -75,7 +75,7 @@ void fillTurnSlots(engine::World& world, std::string_view species, bool enemySid
       return;
     case Fill::ClassSlots:
     case Fill::FirstTwoClassSlots: {
-      const MoveSlots& s = TableMoveSet::slotsOf(world, species);
+      const MoveSlots& s = TableMoveSet::slotsOf(world, species, enemySide);
       const bool two = fill.kind == Fill::FirstTwoClassSlots;
       *out[0] = s.Move1;
       *out[1] = s.Move2;

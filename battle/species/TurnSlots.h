@@ -15,7 +15,7 @@ namespace species {
 
 enum class Fill {
   Unlisted,            // the slots keep what they hold
-  ClassSlots,          // the species' move-set slots, all four
+  ClassSlots,          // the species' move-set slots of the side, all four
   FirstTwoClassSlots,  // its slots 1 and 2; slots 3 and 4 are emptied
   Fixed,               // the row's moves; nullptr ends them, the rest are emptied
 };

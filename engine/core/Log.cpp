@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::string cutForMessage(std::string_view text, size_t max) {
+  if (text.size() <= max) return std::string(text);
+  size_t end = max;
+  // Not inside a UTF-8 sequence: back up over continuation bytes.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 const char* toString(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "info";

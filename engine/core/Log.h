@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,11 @@ struct LogLine {
 };
 
 const char* toString(LogLevel level);
+
+// A value as a message shows it: up to `max` bytes, a longer one cut on a
+// character boundary with "... (N bytes)" after it, so a 100 MB key or path
+// never floods the terminal.
+std::string cutForMessage(std::string_view text, size_t max = 200);
 
 class Log {
  public:

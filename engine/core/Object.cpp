@@ -161,6 +161,11 @@ Object* Object::child(std::string_view path) const {
   return const_cast<Object*>(cur == this ? nullptr : cur);
 }
 
+Object& Object::requireChild(std::string_view path) const {
+  if (Object* o = child(path)) return *o;
+  throw UnsetReference("no child \"" + cutForMessage(std::string(path)) + "\" under \"" + cutForMessage(name_) + "\"");
+}
+
 std::vector<Object*> Object::descendants() const {
   std::vector<Object*> out;
   std::function<void(const Object*)> walk = [&](const Object* o) {

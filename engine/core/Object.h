@@ -60,6 +60,9 @@ class Object : public Lifetime {
   void setAsLastSibling();
   // A child by name or by path ("Arm/Spot"), hidden ones included.
   Object* child(std::string_view path) const;
+  // The same for a caller that goes on to use it: no such child is a missing
+  // reference (UnsetReference naming this object and the path).
+  Object& requireChild(std::string_view path) const;
   // The descendants, depth first, hidden ones included.
   std::vector<Object*> descendants() const;
 

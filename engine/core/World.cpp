@@ -451,6 +451,16 @@ Object* World::findWithTag(const std::string& tag) const {
   return nullptr;
 }
 
+Object& World::require(const std::string& name) const {
+  if (Object* o = find(name)) return *o;
+  throw UnsetReference("no shown object named \"" + cutForMessage(name) + "\"");
+}
+
+Object& World::requireWithTag(const std::string& tag) const {
+  if (Object* o = findWithTag(tag)) return *o;
+  throw UnsetReference("no shown object tagged \"" + cutForMessage(tag) + "\"");
+}
+
 std::vector<Object*> World::findAllWithTag(const std::string& tag) const {
   std::vector<Object*> out;
   for (auto& o : objects_)
@@ -476,7 +486,7 @@ std::vector<Component*> World::findComponents(const ClassInfo& cls) const {
 
 // ---- messages -------------------------------------------------------------
 
-int World::send(Object* target, const std::string& name, const Arg& arg) {
+int World::send(Object* target, const std::string& name, const Arg& arg, SendOptions options) {
   if (!target || !target->alive() || name.empty()) {
     log_.warning("missing receiver: message \"" + name + "\" sent to " + (target ? target->name_ : "no object"));
     return 0;
@@ -491,7 +501,7 @@ int World::send(Object* target, const std::string& name, const Arg& arg) {
     ++n;
     invoke(*c, name, arg);
   }
-  if (n == 0)
+  if (n == 0 && options == SendOptions::RequireReceiver)
     log_.warning("missing receiver: no component of " + target->name_ + " takes the message \"" + name + "\"");
   return n;
 }

@@ -168,6 +168,11 @@ class World {
   Object* find(const std::string& name) const;
   Object* findWithTag(const std::string& tag) const;
   std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  // The same finds for a caller that goes on to use the answer: finding
+  // nothing is a missing reference (UnsetReference naming the name or tag),
+  // which the entry point logs with component and handler, ending that handler.
+  Object& require(const std::string& name) const;
+  Object& requireWithTag(const std::string& tag) const;
   Component* findComponent(const ClassInfo& cls) const;
   std::vector<Component*> findComponents(const ClassInfo& cls) const;
   template <class T>
@@ -182,10 +187,16 @@ class World {
   }
 
   // Messages: reaches every component of the object whose class registers the
-  // name, in attach order, synchronously. Returns how many received it.
-  int send(Object* target, const std::string& name, const Arg& arg = {});
-  int send(const Ref<Object>& target, const std::string& name, const Arg& arg = {}) {
-    return send(target.get(), name, arg);
+  // name, in attach order, synchronously. Returns how many received it. A
+  // message that no component takes is noted as a missing receiver unless
+  // the sender says the receiver is optional (an unset or empty target is
+  // noted either way).
+  enum class SendOptions { RequireReceiver, DontRequireReceiver };
+  int send(Object* target, const std::string& name, const Arg& arg = {},
+           SendOptions options = SendOptions::RequireReceiver);
+  int send(const Ref<Object>& target, const std::string& name, const Arg& arg = {},
+           SendOptions options = SendOptions::RequireReceiver) {
+    return send(target.get(), name, arg, options);
   }
   // Calls the method on one component; false (logged) when not registered or mismatched.
   bool invoke(Component& target, const std::string& name, const Arg& arg = {});

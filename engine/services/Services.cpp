@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/services/AdvertisingFirstNetwork.h"
 #include "engine/services/AdvertisingSecondNetwork.h"
@@ -12,6 +13,7 @@
 #include "engine/services/RemoteConfigAddress.h"
 #include "engine/services/RemoteConfigBuiltIn.h"
 #include "engine/services/RemoteConfigFile.h"
+#include "engine/store/EncryptedEntries.h"
 #include "engine/store/FileStore.h"
 #include "engine/store/MemoryStore.h"
 
@@ -43,6 +45,14 @@ ServiceMaker makeServices(const Settings& settings) {
         s.store = std::make_unique<MemoryStore>();
       else
         s.store = std::make_unique<FileStore>(folder, c.log);
+      // Before anything is written: a save of another password or salt would
+      // read as a new game and then be overwritten in part.
+      CipherMatch match = matchCipher(*s.store, settings.text("storePassword"), settings.text("storeSalt"));
+      if (match.mismatch())
+        throw StoreCipherMismatch("the store password or salt does not match the saved game in " +
+                                  cutForMessage(folder) + ": none of its " + std::to_string(match.encrypted) +
+                                  " encrypted entries deciphers with the \"storePassword\" and \"storeSalt\" "
+                                  "settings; nothing was changed (use the settings the game was saved with)");
     }
     if (!s.probe) {
       if (settings.text("probe") == "local")

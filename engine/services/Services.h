@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 
@@ -46,10 +47,19 @@ struct Services {
 // Fills in the services still missing; leaves those already given alone.
 using ServiceMaker = std::function<void(Services&, const ServiceContext&)>;
 
+// Thrown while making the services when the data folder's store holds
+// encrypted entries and none of them was written with the configured
+// "storePassword" and "storeSalt": the runner stops (exit 2) before any write.
+class StoreCipherMismatch : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The choice the settings make: a file store in "dataFolder" (memory when
 // ""), the "probe" (local or over libcurl), the "remoteConfig" source
 // (built in, a file or an address, cached in the data folder), the
 // advertising identifiers, and the application's language and identity.
+// Throws StoreCipherMismatch (above) for a save of another password or salt.
 ServiceMaker makeServices(const Settings& settings);
 
 // Inert stand-ins that read no settings: a memory store, the local probe,

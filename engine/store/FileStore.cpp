@@ -383,6 +383,10 @@ void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
   size_t offset = kJournalHeaderSize;
   std::string damage;  // set when the replay stops early
   bool beforeEnd = false;
+  // A torn write (the file ends inside a record) may be cut; a complete
+  // record that fails its check is corruption, and the journal is kept
+  // whole before anything is dropped.
+  bool corrupt = false;
   while (offset < data.size()) {
     std::string_view rest = std::string_view(data).substr(offset);
     if (rest.size() < kRecordHeaderSize || allZero(rest)) {
@@ -396,6 +400,7 @@ void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
     if (crc32(rest.substr(0, 4)) != lengthSum) {
       damage = "corrupt record header";
       beforeEnd = true;
+      corrupt = true;
       break;
     }
     if (length > r.left()) {
@@ -408,6 +413,7 @@ void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
     if (crc32(payload) != payloadSum || !pr.entries(entries) || pr.left() != 0) {
       damage = "corrupt record";
       beforeEnd = r.left() != 0;
+      corrupt = true;
       break;
     }
     for (auto& [k, v] : entries) put(k, std::move(v));
@@ -418,10 +424,10 @@ void FileStore::loadJournal(uint64_t snapshotGeneration, bool snapshotLoaded) {
   if (offset == data.size()) return;
 
   std::string where = "saved game: store journal " + path.string() + " at offset " + std::to_string(offset) + ": " + damage;
-  if (beforeEnd) {
+  if (corrupt) {
     auto aside = copyAside(path, data);
-    log_.error(where + "; replay stopped there, later records dropped; the whole journal is kept as " +
-               aside.string());
+    log_.error(where + (beforeEnd ? "; replay stopped there, later records dropped" : "; that last record is dropped") +
+               "; the whole journal is kept as " + aside.string());
   } else {
     log_.warning(where + " dropped");
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -26,16 +28,30 @@ void Image::setFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
 
 void Image::Describe(ClassDef<Image>& d) {
   d.field("sprite", &Image::sprite);
-  d.field("fillAmount", &Image::fill_);
+  d.field("fillAmount", &Image::fill_).field("raycastTarget", &Image::raycastTarget);
 }
 
-void Button::click() {
+namespace {
+
+std::string uiPath(const Object& o) {
+  std::string path = o.name();
+  for (const Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+void pressButton(World& w, Button& b) {
+  if (b.interactable && b.isActive()) runBindings(w, b.onClick);
+}
+
+}  // namespace
+
+void Button::click() { deliverClick(); }
+
+void Button::deliverClick() {
   Ref<Button> self(this);
   World& w = world();
   w.post([self, &w] {
-    Button* b = self.get();
-    if (!b || !b->interactable || !b->isActive()) return;
-    runBindings(w, b->onClick);
+    if (Button* b = self.get()) pressButton(w, *b);
   });
 }
 
@@ -101,6 +117,7 @@ ENGINE_CLASS(Slider)
 
 void Canvas::Describe(ClassDef<Canvas>& d) {
   d.field("camera", &Canvas::camera).field("referenceResolution", &Canvas::referenceResolution);
+  d.field("renderMode", &Canvas::renderMode);
 }
 
 ENGINE_CLASS(Canvas)

@@ -77,7 +77,20 @@ engine::Object& NewAnim::girlParent() const {
 
 void NewAnim::GirlFacePlayer() { faceLevel(girlParent(), player->position()); }
 
-void NewAnim::FaceGirl() { faceLevel(*player, femaleAnim->object().position()); }
+void NewAnim::FaceGirl() { facePlayer(femaleAnim->object().position()); }
+
+void NewAnim::facePlayer(const engine::Vec3& target) {
+  faceLevel(*player, target);
+  levelLook();
+}
+
+void NewAnim::levelLook() {
+  if (!player) return;
+  engine::Camera* camera = player->getComponentInChildren<engine::Camera>();
+  if (!camera || &camera->object() == player) return;
+  const engine::Vec3 e = camera->object().localEulerAngles();
+  camera->object().setLocalEulerAngles(engine::Vec3(e.x, 0, 0));
+}
 
 void NewAnim::shake() { world().module<engine::RenderModule>().shakeOnce(2, 10, 0, 5); }
 
@@ -163,7 +176,7 @@ engine::Object* NewAnim::mainCameraChild(const char* path, const char* step) {
 engine::Seq NewAnim::FaceVasht() {
   lookVasht = true;
   while (lookVasht) {
-    faceLevel(*player, vashtTarget->position());
+    facePlayer(vashtTarget->position());
     co_await engine::nextFrame();
   }
 }

@@ -169,8 +169,9 @@ class NewAnim : public engine::Component {
   engine::Seq Caught();
   engine::Seq FinishNoBalls();
   engine::Seq EndTrig();
-  // A ball is gone; one that never began a struggle brings the next attack
-  // when nothing else will.
+  // A ball is gone. One that never began a struggle leaves the take-out
+  // button up while balls remain; the last one brings the next attack when
+  // nothing else will.
   void BallEnded(bool struggled);
 
   static void Describe(engine::ClassDef<NewAnim>& d);
@@ -187,6 +188,13 @@ class NewAnim : public engine::Component {
   void bars(float alpha);
   // Looks `who` at `target` taken at `who`'s own height.
   static void faceLevel(engine::Object& who, const engine::Vec3& target);
+  // Turns the player to `target` at the player's own height and levels the
+  // look with the body (levelLook), so the camera looks where the player faces.
+  void facePlayer(const engine::Vec3& target);
+  // The player's camera keeps its pitch and loses any yaw or roll of its own
+  // against the body: after the camera has been turned in the world (the look
+  // at the creature, the reset to no rotation), walking and looking agree.
+  void levelLook();
   engine::Object* girl() const;
   // The girl's parent, which is turned and placed (the girl herself without one).
   engine::Object& girlParent() const;

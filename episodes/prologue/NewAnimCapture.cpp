@@ -191,6 +191,12 @@ void NewAnim::BallEnded(bool struggled) {
   if (struggled || capturingVasht || vashtAttacking || ChargeActive() || attacksPending_ > 0 || caughtVasht ||
       finishing_)
     return;
+  if (balls > 0) {
+    // A miss with balls left: the take-out button stays up for another throw.
+    if (ballsTaught_ && !ui->throwBttn->object().shown()) ui->throwBttn->object().show();
+    return;
+  }
+  // The last ball missed: the attack it brings ends in the escape.
   start(AttackCheck());
 }
 

@@ -102,6 +102,8 @@ engine::Seq NewAnim::AvoidingTutorial() {
   FaceGirl();
   GirlFacePlayer();
   if (engine::Camera* camera = engine::Camera::main(world())) camera->object().setRotation(engine::Quat(1, 0, 0, 0));
+  // The reset leaves the camera turned against the body that FaceGirl turned; level it.
+  levelLook();
   co_await engine::wait(1);
   FadeOut();
   restartObjective();

@@ -16,6 +16,7 @@ const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
       {"scene", checkScene},
       {"template", checkTemplate},
+      {"scene_rename", checkSceneRename},
       {"settings", checkSettings},
       {"input_script", checkInputScript},
       {"file_store", checkFileStore},

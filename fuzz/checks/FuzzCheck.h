@@ -41,6 +41,7 @@ Check findCheck(std::string_view name);
 // The checks.
 void checkScene(std::string_view input);
 void checkTemplate(std::string_view input);
+void checkSceneRename(std::string_view input);
 void checkSettings(std::string_view input);
 void checkInputScript(std::string_view input);
 void checkFileStore(std::string_view input);

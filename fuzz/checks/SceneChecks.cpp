@@ -1,7 +1,13 @@
 // Scene and template files: a faulty file is reported as a SceneError naming
 // it, and nothing of it enters the world; a file that passes the check loads
 // (a template spawns) without any other exception.
+#include <algorithm>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/input/Monkey.h"
 
 #include "engine/store/MemoryStore.h"
 #include "engine/core/SceneLoader.h"
@@ -96,6 +102,61 @@ void checkTemplate(std::string_view input) {
   expect(root != nullptr, "a checked template did not spawn");
   expect(world.objects().size() > before.size(), "a spawned template added no objects");
   for (int f = 0; f < kFrames; ++f) world.frame();
+}
+
+}  // namespace fuzz
+
+// ---- renamed objects in the game's own scenes ---------------------------------
+
+namespace fuzz {
+
+namespace {
+
+constexpr int kRenameFrames = 240;
+constexpr size_t kMaxRenames = 16;
+
+std::vector<std::string> realSceneNames() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(engine::defaultContentDir() + "/scenes"))
+    if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// The input picks one of the game's scenes (first byte), a seed for random
+// input (next two) and then, three bytes each, objects to rename or retag:
+// the game's lookups by name and tag then find nothing, which must be a
+// logged missing reference, never a crash or an escaping exception.
+void checkSceneRename(std::string_view input) {
+  static const std::vector<std::string> scenes = realSceneNames();
+  if (input.size() < 3 || scenes.empty()) return;
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(input[i]); };
+  const std::string& scene = scenes[byte(0) % scenes.size()];
+  const uint64_t seed = byte(1) | (uint64_t(byte(2)) << 8);
+
+  engine::WorldOptions o = quietWorld();
+  o.random = std::make_unique<engine::GeneratorRandom>(seed);
+  engine::World world(std::move(o));
+  try {
+    world.loadScene(scene);
+  } catch (const engine::SceneError&) {
+    return;  // a scene of the runner's own classes (the demo) is not for this world
+  }
+  const std::vector<engine::Object*> all = world.objects();
+  if (all.empty()) return;
+  for (size_t i = 3, n = 0; i + 2 < input.size() && n < kMaxRenames; i += 3, ++n) {
+    engine::Object* target = all[(byte(i) | (size_t(byte(i + 1)) << 8)) % all.size()];
+    const unsigned op = byte(i + 2);
+    if (op & 1) target->setName(target->name() + static_cast<char>('a' + (op >> 2) % 26));
+    if (op & 2) target->setTag("Renamed");
+  }
+  engine::Monkey monkey(seed);
+  for (int f = 0; f < kRenameFrames; ++f) {
+    monkey.before(world);
+    world.frame();
+  }
 }
 
 }  // namespace fuzz

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/EntryCipher.h"
 #include "engine/store/FileStore.h"
 #include "quorvet_paths.h"
 
@@ -177,6 +179,64 @@ TEST_F(Runner, ChangesThatCannotBeSavedAreNamedAndTheExitIsNotZero) {
   Outcome room = run({"--scene", "Menu", "--frames", "30"});
   EXPECT_EQ(room.status, 0) << room.output;
   EXPECT_FALSE(says(room, "not saved")) << room.output;
+}
+
+// A save made with one password and salt, opened with another, would read as a
+// new game and be overwritten in part: the runner stops before any write.
+TEST_F(Runner, ASaveOfAnotherPasswordOrSaltStopsBeforeAnyWrite) {
+  const std::string salt = "MySaltSalt99", password = "first-password";
+  {
+    engine::Log log;
+    engine::FileStore s(data, log);
+    s.setString(engine::EncryptEntry("Slot1", password, salt), engine::EncryptEntry("Dreltal", password, salt));
+    s.setInt("Played", 1);
+  }
+  auto files = [&] {
+    std::vector<std::string> all;
+    for (const auto& e : fs::directory_iterator(data)) all.push_back(e.path().filename().string() + "=" + readFile(e.path()));
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  const auto before = files();
+  struct Case {
+    const char* settings;
+    int status;
+  } cases[] = {
+      {R"("storePassword": "other-password", "storeSalt": "MySaltSalt99")", 2},
+      {R"("storePassword": "first-password", "storeSalt": "OtherSalt12")", 2},
+      {R"("storePassword": "first-password", "storeSalt": "MySaltSalt98")", 2},
+      {R"("storePassword": "first-password", "storeSalt": "MySaltSalt99")", 0},
+  };
+  for (const Case& c : cases) {
+    settingsWith(c.settings);
+    Outcome o = run({"--scene", "Menu", "--frames", "5"});
+    EXPECT_EQ(o.status, c.status) << c.settings << "\n" << o.output;
+    if (c.status != 2) continue;
+    EXPECT_TRUE(says(o, "the store password or salt does not match the saved game in " + data.string())) << o.output;
+    EXPECT_FALSE(says(o, "first-password")) << o.output;
+    EXPECT_EQ(files(), before) << c.settings;
+  }
+  // A store with no encrypted entries starts under any password.
+  fs::remove_all(data);
+  {
+    engine::Log log;
+    engine::FileStore s(data, log);
+    s.setInt("Played", 1);
+  }
+  settingsWith(R"("storePassword": "other-password")");
+  Outcome plain = run({"--scene", "Menu", "--frames", "5"});
+  EXPECT_EQ(plain.status, 0) << plain.output;
+}
+
+// What could not be saved is named by its plain key, never by the stored
+// form of an encrypted one (which holds the salt in Base64).
+TEST_F(Runner, UnsavedEncryptedEntriesAreNamedByTheirPlainKeys) {
+  settingsWith(R"("storeSalt": "MySaltSalt99")");
+  std::ofstream(dir / "input.json") << R"([{"frame": 2800, "tap": [960, 540]}])";  // picks a starter
+  Outcome o = run({"--scene", "Tutorial", "--quiet", "--input", (dir / "input.json").string(), "--frames", "2900"}, 30);
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_TRUE(says(o, "\"Slot1\" (encrypted)")) << o.output;
+  EXPECT_FALSE(says(o, "TXlTYWx0U2FsdDk5")) << o.output;  // "MySaltSalt99" in Base64
 }
 
 }  // namespace

@@ -330,13 +330,15 @@ TEST_F(TrainerWin, EachFaintAwardsThenBringsTheNextCreatureOrTheGold) {
   EXPECT_EQ(ml->CurrentEnemyQuorvet, "Boxabi");
   EXPECT_TRUE(trainer->Slot1Dead);
 
-  // The next creature acts only once a hit of the player's has left it standing.
-  ex->MyType = QT::Grass;
-  ex->EnemyExecuteMove("Tackle");
-  EXPECT_EQ(random->calls(), 3);
-  ml->Stat_.CH_E(100);
-  hitEnemy("Tackle");
+  // The next creature, once bound, acts from its first turn: its hit lands
+  // before any of the player's has touched it.
+  ml->ChangeCurrentETrainer_Quorvet("Boxabi", foe, trainer);
   EXPECT_TRUE(ex->e_canAttack);
+  ex->MyType = QT::Grass;
+  draws({1, 1, 1});
+  const float before = myHealth->currentHealth;
+  ex->EnemyExecuteMove("Tackle");
+  EXPECT_LT(myHealth->currentHealth, before);
 
   knockOut("Boxabi", 14);
   seconds(2);

@@ -93,21 +93,27 @@ TEST_F(Turns, EnemyDrawsAmongItsFilledSlots) {
   struct Case {
     std::array<const char*, 4> slots;
     int first, second;  // the draw over 1 .. 4, then the narrowed one (0: none)
+    int among;          // a drawn empty slot: the index drawn among the filled ones (-1: none)
     const char* text;
   };
   const Case cases[] = {
-      {{"Tackle", "", "", ""}, 4, 1, "Enemy used Tackle"},
-      {{"Tackle", "Pound", "", ""}, 1, 2, "Enemy used Pound"},
-      {{"Tackle", "Pound", "Scratch", ""}, 4, 3, "Enemy used Scratch"},
-      {{"Tackle", "Pound", "Scratch", "Bite"}, 4, 0, "Enemy used Bite"},
-      // An empty slot under a filled one can be drawn: the previous power hits again.
-      {{"Tackle", "", "Scratch", ""}, 1, 2, "Enemy used "},
+      {{"Tackle", "", "", ""}, 4, 1, -1, "Enemy used Tackle"},
+      {{"Tackle", "Pound", "", ""}, 1, 2, -1, "Enemy used Pound"},
+      {{"Tackle", "Pound", "Scratch", ""}, 4, 3, -1, "Enemy used Scratch"},
+      {{"Tackle", "Pound", "Scratch", "Bite"}, 4, 0, -1, "Enemy used Bite"},
+      // An empty slot under a filled one is never used: the draw goes again
+      // among the filled slots (1 and 3 here).
+      {{"Tackle", "", "Scratch", ""}, 1, 2, 1, "Enemy used Scratch"},
+      {{"Tackle", "", "Scratch", ""}, 1, 2, 0, "Enemy used Tackle"},
+      // Slot 1 emptied by an earlier creature's faint.
+      {{"", "Pound", "", ""}, 1, 1, 0, "Enemy used Pound"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     enemySlots(c.slots);
     ints({c.first});
     if (c.second) ints({c.second});
+    if (c.among >= 0) ints({c.among});
     draws({1, 1, 1});
     const float before = myHealth->currentHealth;
     ml->EnemyUseMove();
@@ -115,6 +121,35 @@ TEST_F(Turns, EnemyDrawsAmongItsFilledSlots) {
     EXPECT_LT(myHealth->currentHealth, before);
     EXPECT_EQ(random->pending(), 0u);
   }
+}
+
+// While the forced switch waits, the fainted creature's moves do nothing (by
+// the turn engine and by the panel's button alike) and the enemy takes no
+// turn, also one a missed ball would give; the switch then gives the turn.
+TEST_F(Turns, WhileTheForcedSwitchWaitsNothingFightsForTheFaintedCreature) {
+  hub->Slot1 = "Zadeshish";
+  hub->Slot2 = "Kriri";
+  EncryptedPrefs::SetFloat("KririHealth", 20);
+  enemySlots({"Scratch", "", "", ""});
+  panel->object().hide();
+  ml->Stat_.CurrentVal(0);
+  ex->CheckHealth(1);  // the enemy's turn ends with the creature at 0
+  ASSERT_TRUE(ex->died);
+  ASSERT_TRUE(panel->object().shown());
+  ASSERT_TRUE(switchPanel->shown());
+
+  battleText->text = "";
+  panel->mL.reset(ml);
+  ml->UseMove(1);
+  panel->Fight(2);
+  ml->startEnemyTurn(1);  // what a missed ball starts
+  seconds(5);
+  EXPECT_EQ(battleText->text, "");
+  EXPECT_EQ(foeHealth->currentHealth, 100);
+  EXPECT_EQ(random->calls(), 0);
+  EXPECT_FALSE(ml->enemyAttack);
+  EXPECT_TRUE(panel->object().shown());
+  EXPECT_TRUE(switchPanel->shown());
 }
 
 TEST_F(Turns, FaintedEnemyTakesNoTurn) {
@@ -263,9 +298,12 @@ TEST_F(Turns, TrainerCreatureTakesItsSlotsLevelAndStandsInPlace) {
 }
 
 TEST_F(Turns, MoveSlotsBySpecies) {
-  TableMoveSet::slotsOf(world, "Zadeshish") = {"Tackle", "Vine Whip", "", "", ""};
-  TableMoveSet::slotsOf(world, "Trasix") = {"Teleport", "Tackle", "Pound", "Bite", ""};
-  TableMoveSet::slotsOf(world, "Sirroden") = {"Scratch", "Ember", "", "", ""};
+  // Each side copies its own side's class slots; here both sides hold the same.
+  for (bool enemySide : {false, true}) {
+    TableMoveSet::slotsOf(world, "Zadeshish", enemySide) = {"Tackle", "Vine Whip", "", "", ""};
+    TableMoveSet::slotsOf(world, "Trasix", enemySide) = {"Teleport", "Tackle", "Pound", "Bite", ""};
+    TableMoveSet::slotsOf(world, "Sirroden", enemySide) = {"Scratch", "Ember", "", "", ""};
+  }
   using Slots = std::array<std::string, 4>;
   struct Case {
     const char* species;

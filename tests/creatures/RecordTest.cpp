@@ -144,8 +144,9 @@ TEST_F(Record, SpeciesWithoutARowKeepsTheScenesStats) {
   EXPECT_EQ(q->maxHealth, 0);
   EXPECT_EQ(h->maxHealth, 3);
   EXPECT_EQ(warnings("CharmanderStats"), 1);
-  q->AddXP(100);  // no move-set component: "Grow" only logs
-  EXPECT_EQ(warnings("\"Grow\""), 1);
+  q->AddXP(100);  // no move-set component: "Grow" has no receiver, and needs none
+  EXPECT_EQ(q->Level, 6);
+  EXPECT_EQ(warnings("\"Grow\""), 0);
   EXPECT_EQ(h->maxHealth, 3);  // no row: a level-up leaves the maximum alone
 }
 

@@ -173,10 +173,12 @@ TEST(StoreFile, EntriesReadBackAfterReopeningUnderTheSamePasswordAndSalt) {
     EXPECT_EQ(Prefs::GetInt("Scene"), 2);
   }
   {
-    // Another password finds none of them, and changes nothing stored.
-    World w(options("pass two"));
-    EXPECT_EQ(EncryptedPrefs::GetInt("ZadeshishLevel"), 0);
-    EXPECT_EQ(EncryptedPrefs::GetString("Slot1"), "");
+    // Another password deciphers none of them: the world does not open.
+    EXPECT_THROW(World w(options("pass two")), StoreCipherMismatch);
+  }
+  {
+    World w(options("pass one"));
+    EXPECT_EQ(EncryptedPrefs::GetString("Slot1"), "Zadeshish");
     EXPECT_EQ(w.prefs().size(), 4u);
   }
   std::filesystem::remove_all(dir);

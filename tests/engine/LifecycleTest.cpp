@@ -64,6 +64,19 @@ TEST_F(Lifecycle, MessagesReachEveryReceiverInAttachOrder) {
   EXPECT_EQ(world.log().count(LogLevel::Warning, "argument mismatch"), 2);
 }
 
+TEST_F(Lifecycle, AnOptionalReceiverIsNotMissedButAnUnsetTargetIs) {
+  Object* o = world.createObject("o");
+  probe(o, "a");
+  journal().clear();
+  constexpr auto optional = World::SendOptions::DontRequireReceiver;
+  EXPECT_EQ(world.send(o, "Nobody", 1, optional), 0);
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "missing receiver"), 0);
+  EXPECT_EQ(world.send(o, "Take", 4, optional), 1);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.Take 4"}));
+  EXPECT_EQ(world.send(nullptr, "Take", 4, optional), 0);
+  EXPECT_EQ(world.log().count(LogLevel::Warning, "missing receiver"), 1);
+}
+
 TEST_F(Lifecycle, MissingReferenceEndsOnlyItsHandler) {
   Object* o = world.createObject("o");
   probe(o, "a");

@@ -267,37 +267,53 @@ TEST_F(FileStoreTest, TornLastRecordIsDroppedAndWritingGoesOn) {
   }
 }
 
-TEST_F(FileStoreTest, CorruptMiddleRecordStopsReplayAndKeepsTheJournal) {
-  size_t second = 0;
-  {
-    auto s = open();
-    s->setInt("a", 1);
-    s->flush();
-    second = journalSize();
-    s->setInt("b", 2);
-    s->flush();
-    s->setInt("c", 3);
-    s->flush();
-  }
-  auto journal = dir / FileStore::kJournalName;
-  std::string j = readBytes(journal);
-  j[second + 14] ^= 0x40;  // inside the second record's payload
-  writeBytes(journal, j);
-  {
+// A complete record that fails its check is corruption, not a torn write:
+// whether it is the last record or not, and whether the flip is in its
+// payload or its length, the whole journal is kept before anything is dropped.
+TEST_F(FileStoreTest, ACorruptRecordStopsReplayAndTheWholeJournalIsKept) {
+  struct Case {
+    const char* name;
+    int record;     // 1: the second of three, 2: the last
+    size_t offset;  // within the record: 0 the length field, 12 and on the payload
+  } cases[] = {{"middle payload", 1, 14}, {"last payload", 2, 14}, {"last length", 2, 1}, {"last payload end", 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    size_t starts[3] = {};
+    {
+      auto s = open();
+      const char* keys[] = {"a", "b", "c"};
+      for (int i = 0; i < 3; ++i) {
+        starts[i] = journalSize();
+        s->setInt(keys[i], i + 1);
+        s->flush();
+      }
+    }
+    auto journal = dir / FileStore::kJournalName;
+    std::string j = readBytes(journal);
+    const size_t start = starts[c.record];
+    const size_t at = c.offset ? start + c.offset : j.size() - 1;  // 0: the record's last payload byte
+    j[at] ^= 0x40;
+    writeBytes(journal, j);
+    log.clear();
+    {
+      auto s = open();
+      EXPECT_EQ(s->getInt("a"), 1);
+      EXPECT_EQ(s->hasKey("b"), c.record > 1);
+      EXPECT_FALSE(s->hasKey("c"));
+      EXPECT_EQ(log.count(LogLevel::Error, journal.string() + " at offset " + std::to_string(start)), 1);
+      EXPECT_EQ(log.count(LogLevel::Error, "the whole journal is kept as " + journal.string() + ".corrupt-1"), 1);
+      EXPECT_EQ(log.count(LogLevel::Warning), 0);
+      EXPECT_EQ(readBytes(journal.string() + ".corrupt-1"), j);
+      s->setInt("d", 4);
+      s->flush();
+    }
+    log.clear();
     auto s = open();
     EXPECT_EQ(s->getInt("a"), 1);
-    EXPECT_FALSE(s->hasKey("b"));
-    EXPECT_FALSE(s->hasKey("c"));
-    EXPECT_EQ(log.count(LogLevel::Error, journal.string() + " at offset " + std::to_string(second)), 1);
-    EXPECT_EQ(readBytes(journal.string() + ".corrupt-1"), j);
-    s->setInt("d", 4);
-    s->flush();
+    EXPECT_EQ(s->getInt("d"), 4);
+    EXPECT_EQ(errors(), 0);
   }
-  log.clear();
-  auto s = open();
-  EXPECT_EQ(s->getInt("a"), 1);
-  EXPECT_EQ(s->getInt("d"), 4);
-  EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(FileStoreTest, UnreadableJournalHeaderIsKeptAside) {

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "Probe.h"
 #include "engine/core/Describe.h"
 #include "engine/store/FileStore.h"
@@ -189,6 +191,45 @@ TEST_F(WorldRules, AnUnsetReferenceIsLoggedWithTheFieldItWasReadThrough) {
   world.send(o, "ReadLocal");
   EXPECT_EQ(world.log().count(LogLevel::Error, "unset reference to Object"), 1);
   EXPECT_EQ(world.log().count(LogLevel::Error, "read through"), 0);
+}
+
+// A lookup by name, tag or child path that finds nothing ends only the
+// handler that used it, logged with class, handler and what was looked for.
+TEST_F(WorldRules, ALookupThatFindsNothingEndsItsHandlerAndNamesWhatWasMissing) {
+  Object* spot = world.createObject("Spot", world.createObject("Girl"));
+  auto* host = world.createObject("host")->addComponent<Probe>();
+  struct Case {
+    std::function<void()> look;
+    const char* logged;
+  } cases[] = {
+      {[&] { (void)world.require("Diamonds").name(); }, "no shown object named \"Diamonds\""},
+      {[&] { (void)world.requireWithTag("Player").name(); }, "no shown object tagged \"Player\""},
+      {[&] { (void)world.require("Girl").requireChild("Arm/Spot").name(); }, "no child \"Arm/Spot\" under \"Girl\""},
+  };
+  for (const auto& c : cases) {
+    world.log().clear();
+    journal().clear();
+    host->start([](std::function<void()> look) -> Seq {
+      journal().push_back("before");
+      look();
+      journal().push_back("after");
+      co_return;
+    }(c.look));
+    journal().push_back("caller goes on");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"before", "caller goes on"})) << c.logged;
+    EXPECT_EQ(world.log().count(LogLevel::Error, std::string("Probe.") ), 1) << c.logged;
+    EXPECT_EQ(world.log().count(LogLevel::Error, c.logged), 1) << c.logged;
+  }
+  // What is there is found, and a name of any length is cut in the message.
+  EXPECT_EQ(&world.require("Girl").requireChild("Spot"), spot);
+  world.log().clear();
+  host->start([](World* w) -> Seq {
+    (void)w->require(std::string(1 << 20, 'x')).name();
+    co_return;
+  }(&world));
+  ASSERT_EQ(world.log().count(LogLevel::Error, "no shown object named"), 1);
+  EXPECT_LT(world.log().lines().back().text.size(), 400u);
+  EXPECT_NE(world.log().lines().back().text.find("(1048576 bytes)"), std::string::npos);
 }
 
 TEST_F(WorldRules, TimedCallsRepeatInScaledTimeUntilTheirObjectIsHidden) {

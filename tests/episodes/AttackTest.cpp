@@ -162,3 +162,33 @@ TEST(Attack, WithNoBallsLeftTheLastBlastEndsInTheEscape) {
 }
 
 }  // namespace
+
+namespace {
+
+// The horizontal direction an object looks along.
+Vec3 heading(const Object& o) {
+  Vec3 f = o.forward();
+  f.y = 0;
+  return glm::normalize(f);
+}
+
+// The camera is reset in the world after the looks at the creature; the
+// facing steps then turn the body, and the look must go with it: walking
+// and looking agree, and a ball aimed by facing the creature flies at it.
+TEST(Attack, TheLookGoesWhereTheBodyFacesAfterTheCameraIsReset) {
+  PrologueStage s;
+  s.throughRise();
+  NewAnim& d = *s.director;
+  Object& camera = s.at("Player/Camera");
+  // The avoiding tutorial has turned the player to the girl and reset the camera.
+  EXPECT_GT(glm::dot(heading(camera), heading(s.player())), 0.9999f);
+  EXPECT_NEAR(camera.forward().y, 0, 1e-3f);  // level
+  // The tutorial's facing step turns the player to the creature, and the camera with it.
+  ASSERT_GT(s.dodgingUntil([&] { return s.at("Canvas/Tutorial").shown(); }), 0);
+  Vec3 toCreature = d.vashtTarget->position() - camera.position();
+  toCreature.y = 0;
+  EXPECT_GT(glm::dot(heading(camera), glm::normalize(toCreature)), 0.9999f);
+  EXPECT_GT(glm::dot(heading(camera), heading(s.player())), 0.9999f);
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The capture over the scene file: the ball's contacts, the struggle and its
 // decision by balls left, one struggle at a time, late struggles, throwing
 // and the ball count, the throwing windows between attacks, and the chain
-// when every ball misses.
+// when every ball misses (only the last miss brings an attack).
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -205,6 +205,8 @@ TEST(CaptureThrow, TheBallCountAndTheLastBall) {
   ASSERT_TRUE(d.ui->capsoraBttn->shown());
   EXPECT_TRUE(d.leader->shown());
   Object* spot = s.at("Player/Camera/Arm/Spot").parent()->child("Spot");
+  // Away from the creature, so that no ball starts a capture and every one stays where it lands.
+  s.player().lookAt(s.player().position() + Vec3(0, 0, -1));
   s.click("Canvas/CapsoraBttn");
   EXPECT_EQ(d.ui->ballAmt->text, "x9");
   EXPECT_EQ(s.arm().currentState(), "SelfBallThrow");
@@ -245,32 +247,35 @@ TEST(CaptureThrow, TheBallCountAndTheLastBall) {
   EXPECT_FALSE(d.ui->capsoraBttn->shown());
 }
 
-// After the tutorial every ball misses: the first miss brings the next
-// attack, each attack opens a throwing window with the take-out button, and
-// with the last ball gone the creature is escaped through the exit.
+// After the tutorial every ball misses: a miss with balls left brings no
+// attack and leaves the take-out button up for the next throw; the last
+// ball's miss brings the attack after which the creature is escaped through
+// the exit.
 TEST(CaptureChain, EveryBallMissingEndsAtTheExit) {
   CaptureStage s;
   s.throughTutorial();
   NewAnim& d = *s.director;
   EXPECT_EQ(d.vashtAttacks, 1);
-  int windows = 0;
+  int misses = 0;
   while (d.balls > 0) {
     SCOPED_TRACE(d.balls);
     if (d.ballIndex == 1) s.click("Canvas/ThrowBttn");
     s.seconds(1.3);
     ASSERT_TRUE(d.ui->capsoraBttn->shown());
-    s.throwBall(false);
-    // The next throwing window, after the attack that the miss (or the window) brings.
-    const int attacks = d.vashtAttacks;
-    ASSERT_GT(s.dodgingUntil([&] { return d.vashtAttacks > attacks; }, 30), 0) << "no attack after a miss";
+    Ref<Object> ball = s.throwBall(false);
+    ASSERT_TRUE(ball);
+    ASSERT_GT(s.until([&] { return !ball || ball->destroying(); }, 11), 0);
+    s.seconds(0.5);
     if (d.balls == 0) break;
-    ASSERT_GT(s.dodgingUntil([&] { return d.ui->throwBttn->object().shown() && !d.markTarget->shown(); }, 30), 0)
-        << "no throwing window";
+    EXPECT_EQ(d.vashtAttacks, 1) << "an attack after a miss with balls left";
+    EXPECT_FALSE(d.markTarget->shown());
+    EXPECT_TRUE(d.ui->throwBttn->object().shown());
     EXPECT_FALSE(d.ui->shotBlocker->object().shown());
-    ++windows;
+    ++misses;
   }
-  EXPECT_EQ(windows, 9);
+  EXPECT_EQ(misses, 9);
   EXPECT_TRUE(s.random->ranges.empty());
+  ASSERT_GT(s.dodgingUntil([&] { return d.vashtAttacks == 2; }, 30), 0) << "no attack after the last ball";
   ASSERT_GT(s.dodgingUntil([&] { return d.endTrig->shown(); }, 40), 0);
   EXPECT_FALSE(d.ui->throwBttn->object().shown());
   s.enter("EndTrig");
@@ -283,8 +288,9 @@ TEST(CaptureChain, AWindowClosesAfterSixSecondsAndPutsTheBallAway) {
   CaptureStage s;
   s.throughTutorial();
   NewAnim& d = *s.director;
-  s.throwBall(false);
-  // The miss brings an attack; after it the window opens with the take-out button.
+  s.throwBall(true);
+  // The failed struggle (9 balls left) brings an attack; after it the window
+  // opens with the take-out button.
   ASSERT_GT(s.dodgingUntil([&] { return d.vashtAttacks == 2; }), 0);
   const double open = s.dodgingUntil([&] { return !d.markTarget->shown(); });
   ASSERT_GT(open, 0);
@@ -328,11 +334,7 @@ TEST(CaptureThrowFlight, AThrowAtTheCreatureReachesItsTargetAndHangsThere) {
   CaptureStage s;
   s.throughTutorial();
   NewAnim& d = *s.director;
-  // The player faces the creature; the look is levelled with the body.
-  d.start(d.FaceVasht());
-  s.frames(1);
-  d.lookVasht = false;
-  s.at("Player/Camera").setLocalRotation(Quat(1, 0, 0, 0));
+  // The tutorial turned the player to the creature, and the look went with the body.
   s.click("Canvas/CapsoraBttn");
   ASSERT_GT(s.until([&] { return d.capturingVasht; }, 3), 0);
   Ref<Object> ball = s.newestBall();

@@ -83,7 +83,7 @@ TEST_F(EpisodeThree, TourTipsByLanguage) {
     SystemLanguage language;
     const char* tip1;
     const char* tip2;
-    const char* tip7;  // "" = the blocker's text left as the scene has it
+    const char* tip7;  // languages without a line of their own show the scene's English one
   };
   const Case cases[] = {
       {SystemLanguage::English, sceneTip, "Gold: Used as currency", "Tap Anywhere to Continue.."},
@@ -94,7 +94,8 @@ TEST_F(EpisodeThree, TourTipsByLanguage) {
       {SystemLanguage::Korean, "건강 회복에 사용됩니다.", "금 : 통화로 사용", "계속하려면 아무 곳이나 누릅니다."},
       // Thai has no last tip of its own: English stands in.
       {SystemLanguage::Thai, "Health Potion: ใช้เพื่อฟื้นฟูสุขภาพ", "ทอง: ใช้เป็นสกุลเงิน", "Tap Anywhere to Continue.."},
-      {SystemLanguage::Other, sceneTip, "Gold: Used as currency", ""},
+      {SystemLanguage::Other, sceneTip, "Gold: Used as currency", "Tap Anywhere to Continue.."},
+      {SystemLanguage::Russian, sceneTip, "Gold: Used as currency", "Tap Anywhere to Continue.."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(toString(c.language));
@@ -115,7 +116,8 @@ TEST_F(EpisodeThree, TourTipsByLanguage) {
     EXPECT_EQ(display->children().back()->name(), "Green");
     w.runFor(3);
     EXPECT_EQ(display->child("Green")->siblingIndex(), 2);
-    const char* fourth = c.language == SystemLanguage::Other || c.language == SystemLanguage::English
+    const char* fourth = c.language == SystemLanguage::Other || c.language == SystemLanguage::English ||
+                                 c.language == SystemLanguage::Russian
                              ? "Name : Your Current Name"
                              : nullptr;
     if (fourth) {

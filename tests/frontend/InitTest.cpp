@@ -291,13 +291,18 @@ TEST(BootCases, PromotionPanelStaysItsTimeOrThreeSecondsAfterTheVideo) {
 TEST(BootCases, GameRouteLoadsAssetsOnceAndOpensMenuOrPrologue) {
   struct Case {
     int played;
+    int safe;  // the menu has opened before
     const char* scene;
     Color tint;
   };
-  for (const Case& c : {Case{0, "New", Color::red()}, Case{1, "Menu", Color::blue()}, Case{7, "Menu", Color::blue()}}) {
-    SCOPED_TRACE(c.scene);
+  // After the menu has shown the prologue's results it stores "Played" 0; the
+  // next launch still opens the menu.
+  for (const Case& c : {Case{0, 0, "New", Color::red()}, Case{0, 1, "Menu", Color::blue()},
+                        Case{1, 0, "Menu", Color::blue()}, Case{7, 1, "Menu", Color::blue()}}) {
+    SCOPED_TRACE(std::string(c.scene) + " played " + std::to_string(c.played) + " safe " + std::to_string(c.safe));
     BootStage local;
     Prefs::SetInt("Played", c.played);
+    Prefs::SetInt("Safe", c.safe);
     local.boot(1);
     Object* blkObject = local.canvasChild("BLK");
     Image* blk = blkObject->getComponent<Image>();

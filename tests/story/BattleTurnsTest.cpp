@@ -48,9 +48,9 @@ TEST_F(BattleTurns, ATrainerBattleOffersOneMoveATurnFromItsFirstFrame) {
   EXPECT_EQ(Prefs::GetInt("BugCatcherTomBeat"), 1) << log();
 }
 
-// The lead is stored as fainted: the battle opens on the forced switch. The
-// switch gives the enemy its turn, which must run before a move is offered.
-TEST_F(BattleTurns, ASwitchAtTheStartOfAWildBattleIsTheTurn) {
+// The lead is stored as fainted: the battle opens with the first creature of
+// the party that can fight, and every turn offers one move.
+TEST_F(BattleTurns, ALeadStoredAsFaintedStandsDownForTheNextThatCanFight) {
   EncryptedPrefs::SetString("Slot1", "Zadeshish");
   EncryptedPrefs::SetString("Slot2", "Dreltal");
   EncryptedPrefs::SetInt("ZadeshishLevel", 9);
@@ -59,10 +59,10 @@ TEST_F(BattleTurns, ASwitchAtTheStartOfAWildBattleIsTheTurn) {
   s.world().loadScene("Outside");
   s.runFor(1.5);
   s.teleport(s.object("Tessomb/StarterGrass")->position());
-  ASSERT_TRUE(s.runUntil([&] { return s.inBattle(); }, 30)) << log();
-  engine::Button* slot2 = nullptr;
-  ASSERT_TRUE(s.runUntil([&] { return (slot2 = pressable("Canvas/BattlePanel/QuorvetPanel/Slot2")); }, 5)) << log();
-  slot2->click();
+  ASSERT_TRUE(s.runUntil([&] { return s.inBattle() && s.panelUp(); }, 30)) << log();
+  EXPECT_EQ(s.hub()->currentQuorvet, "Dreltal");
+  EXPECT_TRUE(s.hub()->currentQuorvetGO->shownInHierarchy());
+  EXPECT_FALSE(s.shown("Canvas/BattlePanel/QuorvetPanel"));
   mashMove1();
 }
 

@@ -67,9 +67,13 @@ TEST_F(ChapterControls, TheJumpButtonLiftsThePlayerWhoLandsAndWalksOn) {
 }
 
 // Off the edge of the map the player falls, and the volume below the world
-// puts them down on the centre's return spot, where they land and stay.
+// puts them down on the return spot of the centre they used, where they land
+// and stay.
 TEST_F(ChapterControls, AFallOffTheMapLandsOnTheCentresReturnSpot) {
   open("Outside2");
+  const engine::Vec3 door = s.object("Durnhold/CentreDoor")->position();
+  s.teleport(door + engine::Vec3(0, 0, 3));
+  ASSERT_TRUE(s.enter(door)) << log();
   const engine::Vec3 spot = s.hub()->M->CenterReturnSpot->position();
   s.teleport({460, 13, 1000});
   ASSERT_TRUE(s.runUntil([&] { return s.player().position().y < -5; }, 3)) << log();

@@ -41,15 +41,13 @@
 namespace storytest {
 
 // Warnings and errors so far, but the encrypted store's notes on its
-// built-in password and on reading a missing entry, and the "Grow" of a
-// species whose move set learns nothing (no receiver by design).
+// built-in password and on reading a missing entry.
 inline std::vector<std::string> problems(engine::World& world) {
   std::vector<std::string> out;
   for (const engine::LogLine& l : world.log().lines()) {
     if (l.level == engine::LogLevel::Info) continue;
     const std::string& t = l.text;
     if (t == EncryptedPrefs::kPasswordWarning || t.rfind(EncryptedPrefs::kDecryptWarning, 0) == 0) continue;
-    if (t.find("missing receiver") != std::string::npos && t.find("\"Grow\"") != std::string::npos) continue;
     out.push_back("[" + std::to_string(l.frame) + "] " + engine::toString(l.level) + ": " + t);
   }
   return out;

@@ -2,6 +2,7 @@
 // battle entry and exit sequences and the per-species battle set-up.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <memory>
@@ -17,9 +18,11 @@
 #include "battle/MoveList_Story.h"
 #include "battle/QuorvetHolder.h"
 #include "battle/Trainer.h"
+#include "battle/species/TableMoveSet.h"
 #include "creatures/Barscript.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
+#include "creatures/EnemyQuorvet.h"
 #include "creatures/Prefs.h"
 #include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
@@ -155,6 +158,22 @@ struct Hub : Chapter {
     Object* m = world.createObject("e_" + species, arenaObj, false);
     arena->*field = m;
     return m;
+  }
+  // An enemy model a battle can bind: stat record, health, label, and the
+  // species' move set where it has one (`enemy` set where the class has it).
+  Object* boundEnemyModel(Ref<Object> QuorvetHolder::*field, const std::string& species) {
+    Object* m = enemyModel(field, species);
+    m->addComponent<EnemyQuorvet>();
+    m->addComponent<CurrentHealth>();
+    world.createObject("Label", m)->addComponent<HealthBar>();
+    if (species::moveSet(species)) {
+      auto* set = static_cast<TableMoveSet*>(m->addComponent(TableMoveSet::classOf(species)));
+      set->enemy = set->row().enemy != nullptr;
+    }
+    return m;
+  }
+  std::array<std::string, 4> enemySlots() const {
+    return {turns->EnemyMove1, turns->EnemyMove2, turns->EnemyMove3, turns->EnemyMove4};
   }
 
   // Creates the player object (the hub's creation runs now).
@@ -495,6 +514,32 @@ TEST_F(Hub, EnemySetUpsFollowTheirOwnTables) {
   EXPECT_TRUE(panel->object().shown());
 }
 
+// A wild enemy acts from its first turn whatever the last battle left (its
+// enemy fainted): a Kriri's Tackle hurts a Quoshom, whose Bite cannot touch
+// a Normal creature and so never gives the enemy a hit to stand up from.
+TEST_F(Hub, AWildEnemyActsFromItsFirstTurn) {
+  playerModel("Quoshom", &QuorvetHolder::quoshom, 19);
+  boundEnemyModel(&QuorvetHolder::e_kriri, "Kriri");
+  party3("Quoshom");
+  makeHub();
+  frames(1);
+  arenaObj->show();
+  hub->CheckQuorvet(arena);
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    exec->e_canAttack = false;  // the last battle's enemy fainted
+    exec->enemy_died = true;
+    hub->currentWildQuorvet = "Kriri";
+    turns->EnemyLevel = 5;
+    hub->CheckWildEnemyQuorvet(arena);
+    EXPECT_EQ(enemySlots(), (std::array<std::string, 4>{"Tackle", "", "", ""}));
+    const float before = arena->quoshom->getComponent<CurrentHealth>()->currentHealth;
+    turns->EnemyUseMove();
+    EXPECT_EQ(turns->bttleTxt->text, "Enemy used Tackle");
+    EXPECT_LT(arena->quoshom->getComponent<CurrentHealth>()->currentHealth, before);
+  }
+}
+
 TEST(SpeciesSetupTable, SidesKnowTheirSpeciesAndDifferOnlyWhereStated) {
   using species_setup::Side;
   EXPECT_EQ(species_setup::rows(Side::Player).size(), 40u);
@@ -587,6 +632,56 @@ TEST_F(Hub, WildBattleEntryTimeline) {
   EXPECT_TRUE(panel->RunButton->interactable);
   seconds(1);
   EXPECT_EQ(ui->blk->fadeAlpha(), 0);
+}
+
+// A ball that catches the wild creature while the lead has fainted and the
+// forced switch waits ends the battle as a capture: no loss, the catch joins
+// the party, and the next battle opens with the first creature that can
+// fight, out in the arena, its turn to move.
+TEST_F(Hub, ACaptureWhileTheLeadHasFaintedEndsTheBattleAndTheNextOneStartsClean) {
+  boundEnemyModel(&QuorvetHolder::e_kriri, "Kriri");
+  party3("Zadeshish", "Snalir");
+  makeHub();
+  frames(1);
+  hub->CatchRate = 1000;  // every throw catches
+  hub->BallBonus = 1;
+  auto wildBattle = [&] {
+    hub->currentWildQuorvet = "Kriri";
+    turns->EnemyLevel = 5;
+    hub->encounterTime = 0;
+    frames(1);
+    seconds(3.1f);
+    ASSERT_TRUE(arenaObj->shown());
+    ASSERT_TRUE(panel->object().shown());
+  };
+  wildBattle();
+  EXPECT_EQ(hub->currentQuorvet, "Zadeshish");
+  panel->object().hide();  // the enemy's turn, ending with the lead at 0
+  turns->Stat_.CurrentVal(0);
+  exec->CheckHealth(1);
+  ASSERT_TRUE(exec->died);
+  ASSERT_TRUE(panel->quorvetPanel->shown());
+
+  hub->start(hub->ThrowBall("Capsora"));
+  seconds(3.5f);
+  EXPECT_EQ(world.findComponent<Player_Story>(), hub) << "the capture was taken for a loss";
+  EXPECT_FALSE(arenaObj->shown());
+  EXPECT_EQ(EncryptedPrefs::GetString("Slot3"), "Kriri");
+  EXPECT_EQ(hub->Slot3, "Kriri");
+  EXPECT_FALSE(panel->quorvetPanel->shown());
+
+  hub->encounterTime = 7;
+  wildBattle();
+  EXPECT_EQ(hub->currentQuorvet, "Snalir");
+  EXPECT_TRUE(arena->snalir->shown());
+  EXPECT_FALSE(arena->zadeshish->shown());
+  EXPECT_EQ(exec->cH.get(), arena->snalir->getComponent<CurrentHealth>());
+  EXPECT_FALSE(exec->died);
+  EXPECT_TRUE(exec->canAttack);
+  EXPECT_FALSE(panel->quorvetPanel->shown());
+  turns->UseMove(1);
+  EXPECT_EQ(turns->bttleTxt->text.rfind("You used ", 0), 0u);
+  EXPECT_TRUE(turns->enemyAttack);
 }
 
 TEST_F(Hub, RanReturnsToTheWorld) {
@@ -738,6 +833,42 @@ TEST_F(TrainerHub, TrainerBattleEntry) {
   EXPECT_TRUE(panel->one->color == Color::red());
   EXPECT_TRUE(panel->two->color == Color::white());
   EXPECT_TRUE(panel->three->color == Color(1, 116.0f / 255, 116.0f / 255, 116.0f / 255));
+}
+
+// Each trainer creature fights with its own moves from its first turn: the
+// water leader's Kirkam, whose move set sets up only before its first frame
+// of the scene, after a battle whose last creature (a Fadik) fainted and
+// left slot 1 empty, once in a gym trainer's battle and again in the
+// leader's.
+TEST_F(TrainerHub, EachTrainerCreatureFightsWithItsOwnMovesFromItsFirstTurn) {
+  boundEnemyModel(&QuorvetHolder::e_kirkam, "Kirkam");
+  makeTrainer(Trainer::Leader::Selvie, true);
+  trainer->EnemySlot1 = "Kirkam";
+  trainer->Slot1Level = 14;
+  trainer->EnemySlot2 = "";
+  party3("Zadeshish");
+  makeHub();
+  frames(1);
+  arenaObj->show();
+  hub->CheckQuorvet(arena);
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    turns->EnemyMove1 = "";
+    turns->EnemyMove2 = "Bubble";
+    turns->EnemyMove3 = "Attack";
+    turns->EnemyMove4 = "";
+    exec->e_canAttack = false;
+    exec->enemy_died = true;
+    turns->CurrentEnemyQuorvet = "Kirkam";
+    hub->CheckEnemyQuorvet(arena, trainer);
+    frames(1);  // the move set's first frame, in the first battle
+    EXPECT_EQ(enemySlots(), (std::array<std::string, 4>{"Tackle", "Water Gun", "", ""}));
+    const float before = arena->zadeshish->getComponent<CurrentHealth>()->currentHealth;
+    turns->EnemyUseMove();
+    EXPECT_TRUE(turns->bttleTxt->text == "Enemy used Tackle" || turns->bttleTxt->text == "Enemy used Water Gun")
+        << turns->bttleTxt->text;
+    EXPECT_LT(arena->zadeshish->getComponent<CurrentHealth>()->currentHealth, before);
+  }
 }
 
 TEST_F(TrainerHub, DefeatStoresTheWinAndCleansThePanel) {

@@ -30,11 +30,26 @@ TEST(TurnAround, WaitsDrawnSecondsThenTurnsToTheGoalAndTurnsAwayByName) {
   EXPECT_NEAR(o->eulerAngles().y, 90, 0.5f);
   EXPECT_EQ(draws->pending(), 0u);
 
+  // The cycle is waiting its 9 s: Turn turns away at once and starts no second cycle.
   draws->pushInt(1);  // away: present minus 90
-  draws->pushInt(4);  // the new cycle's wait
   world.invoke(*turner, "Turn");
   EXPECT_TRUE(heading::reached(o->eulerAngles().y, 0)) << o->eulerAngles().y;
   EXPECT_EQ(draws->pending(), 0u);
+  const size_t running = world.scheduler().runningSequences();
+  for (int i = 0; i < 20; ++i) {
+    draws->pushInt(0);
+    world.invoke(*turner, "Turn");
+  }
+  EXPECT_EQ(world.scheduler().runningSequences(), running);
+
+  // Hidden, the cycle ends; shown again, it starts anew with a fresh wait.
+  o->hide();
+  frames(1);
+  draws->pushInt(5);  // the new cycle's wait
+  o->show();
+  EXPECT_EQ(draws->pending(), 0u);
+  frames(1);
+  EXPECT_EQ(world.scheduler().runningSequences(), running);
 }
 
 }  // namespace

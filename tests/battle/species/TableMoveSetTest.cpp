@@ -36,10 +36,12 @@ struct MoveSets : ::testing::Test {
     if (show) o->show();
     return s;
   }
-  // The species' class-wide slots.
-  MoveSlots& moves(const std::string& species) { return TableMoveSet::slotsOf(world, species); }
-  std::array<std::string, 4> slotsOf(const std::string& species) {
-    const MoveSlots& m = moves(species);
+  // The species' class-wide slots of the player's side, or of the enemy's.
+  MoveSlots& moves(const std::string& species, bool enemySide = false) {
+    return TableMoveSet::slotsOf(world, species, enemySide);
+  }
+  std::array<std::string, 4> slotsOf(const std::string& species, bool enemySide = false) {
+    const MoveSlots& m = moves(species, enemySide);
     return {m.Move1, m.Move2, m.Move3, m.Move4};
   }
   void markEnemySlots() {
@@ -167,22 +169,51 @@ TEST_F(MoveSets, EnemySetUpRunsOncePerModelAndScene) {
 
 TEST_F(MoveSets, EnemyMindominAndDrozembomWriteTheirOwnClassSlots) {
   markEnemySlots();
-  enemyModel("Mindomin", "e_mindomin", 10);  // outside 16 to 33: only the player-side load
-  EXPECT_EQ(slotsOf("Mindomin"), (Slots{"Scratch", "Ember", "Metal Claw", ""}));
+  enemyModel("Mindomin", "e_mindomin", 10);  // outside 16 to 33: only the load
+  EXPECT_EQ(slotsOf("Mindomin", true), (Slots{"Scratch", "Ember", "Metal Claw", ""}));
   EXPECT_EQ(Prefs::GetString("e_mindomin (Mindomin)Move1"), "Scratch");
 
   // In the band 16 to 33 slots 1 to 3 are set; slot 4 keeps the loaded move.
   Prefs::SetString("m (Mindomin)Move4", "Flamethrower");
   Prefs::SetString("m (Mindomin)Move1", "Pound");
   enemyModel("Mindomin", "m", 20);
-  EXPECT_EQ(slotsOf("Mindomin"), (Slots{"Scratch", "Ember", "Metal Claw", "Flamethrower"}));
+  EXPECT_EQ(slotsOf("Mindomin", true), (Slots{"Scratch", "Ember", "Metal Claw", "Flamethrower"}));
   EXPECT_EQ(Prefs::GetString("m (Mindomin)Move1"), "Pound");  // stored before the enemy set-up
 
   for (int level : {1, 30, 99}) {
     enemyModel("Drozembom", "e_drozembom", level);
-    EXPECT_EQ(slotsOf("Drozembom"), (Slots{"Skull Bash", "Bubble", "Hydro Pump", "Water Gun"}));
+    EXPECT_EQ(slotsOf("Drozembom", true), (Slots{"Skull Bash", "Bubble", "Hydro Pump", "Water Gun"}));
   }
   EXPECT_EQ(enemySlots(), (Slots{"x", "x", "x", "x"}));
+  // None of it reaches the player's side.
+  EXPECT_EQ(slotsOf("Mindomin"), (Slots{"", "", "", ""}));
+  EXPECT_EQ(slotsOf("Drozembom"), (Slots{"", "", "", ""}));
+}
+
+// An enemy model of a species loads its own keys into the enemy side's slots
+// only: the player's creature that learnt a move keeps it, whichever model
+// of the species is shown last, and the turn engine copies each side's own.
+TEST_F(MoveSets, AnEnemyModelsLoadLeavesThePlayersLearntMoves) {
+  Prefs::SetString("Kriri (Kriri)Move2", "Attack");
+  model("Kriri", "Kriri");
+  // e_Kriri carries Kriri's move set and an enemy stat record, without `enemy`.
+  Object* foe = world.createObject("e_Kriri", nullptr, false);
+  foe->addComponent<EnemyQuorvet>()->Level = 6;
+  foe->addComponent(TableMoveSet::classOf("Kriri"));
+  foe->show();
+  EXPECT_EQ(slotsOf("Kriri"), (Slots{"Tackle", "Attack", "", ""}));
+  EXPECT_EQ(slotsOf("Kriri", true), (Slots{"Tackle", "", "", ""}));
+  EXPECT_EQ(Prefs::GetString("e_Kriri (Kriri)Move1"), "Tackle");
+  EXPECT_EQ(Prefs::GetString("Kriri (Kriri)Move2"), "Attack");
+
+  auto* hub = world.createObject("Hub", nullptr, false)->addComponent<Player_Story>();
+  hub->currentQuorvet = "Kriri";
+  turns->p = hub;
+  turns->CurrentEnemyQuorvet = "Kriri";
+  turns->MoveChecker();
+  turns->EnemyMoveChecker();
+  EXPECT_EQ((Slots{turns->Move1, turns->Move2, turns->Move3, turns->Move4}), (Slots{"Tackle", "Attack", "", ""}));
+  EXPECT_EQ(enemySlots(), (Slots{"Tackle", "", "", ""}));
 }
 
 TEST_F(MoveSets, LevelFromTheEngineOrTheRecordAndStartTimeClassesWaitForTheirFirstFrame) {
