@@ -14,23 +14,17 @@
 #include <vector>
 
 #include "DemoTicker.h"
+#include "app/AllTypes.h"
 #include "app/WindowLoop.h"
 #include "app/story/StoryNarrator.h"
-#include "battle/Types.h"
-#include "creatures/Types.h"
 #include "engine/store/EncryptedEntries.h"
 #include "engine/store/PlainStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneLoader.h"
-#include "engine/core/Types.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/VirtualDisplay.h"
-#include "episodes/Types.h"
-#include "frontend/Types.h"
-#include "screens/Types.h"
-#include "world/Types.h"
 
 namespace {
 
@@ -57,6 +51,8 @@ void usage(std::FILE* out) {
                "                   frames are exactly 1 / target frame rate, and a private X server\n"
                "                   is started when there is no display\n"
                "Saved state goes to the \"dataFolder\" setting, by default ~/.local/share/quorvet.\n"
+               "Scenes and the rest of the content come from the \"contentFolder\" setting, by default\n"
+               "../share/quorvet beside the program, else the checkout it was built from.\n"
                "Exit status: 0 when done, 1 when changes could not be saved, 2 for a bad argument,\n"
                "settings, input or scene file.\n");
 }
@@ -67,16 +63,30 @@ std::string defaultDataFolder() {
   return ".quorvet-data";
 }
 
-// The classes scenes can name: every folder's (a new folder is added here and
-// in tests/support/AllTypes.h), and the demo scene's ticker.
+// The content folder: the "contentFolder" setting, else the installed one
+// beside the program (<prefix>/bin/quorvet reads <prefix>/share/quorvet), else
+// the checkout the program was built from. "" when none holds scenes.
+std::string contentFolder(const engine::Settings& settings) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> candidates;
+  if (const std::string named = settings.text("contentFolder"); !named.empty()) {
+    candidates.push_back(named);
+  } else {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) candidates.push_back(self.parent_path().parent_path() / "share" / "quorvet");
+    candidates.push_back(engine::defaultContentDir());
+  }
+  for (const fs::path& dir : candidates) {
+    std::error_code ec;
+    if (fs::is_directory(dir / "scenes", ec)) return dir.lexically_normal().string();
+  }
+  return "";
+}
+
+// The classes scenes can name: every folder's, and the demo scene's ticker.
 void registerTypes() {
-  engine::registerTypes();
-  creatures::registerTypes();
-  battle::registerTypes();
-  world::registerTypes();
-  screens::registerTypes();
-  frontend::registerTypes();
-  episodes::registerTypes();
+  game::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
 }
 
@@ -213,6 +223,17 @@ int main(int argc, char** argv) {
     }
   }
   if (mute) options.settings.set("mute", true);
+  options.contentDir = contentFolder(options.settings);
+  if (options.contentDir.empty()) {
+    const std::string named = options.settings.text("contentFolder");
+    if (named.empty())
+      std::fprintf(stderr, "quorvet: no content folder: neither ../share/quorvet beside the program nor the checkout it "
+                           "was built from holds scenes/; the \"contentFolder\" setting names one\n");
+    else
+      std::fprintf(stderr, "quorvet: the content folder \"%s\" (setting \"contentFolder\") holds no scenes/\n",
+                   named.c_str());
+    return 2;
+  }
   options.services = engine::makeServices(options.settings);
   if (scene.empty()) scene = options.settings.text("bootScene");
   engine::InputScript input;

@@ -9,7 +9,9 @@ constexpr int N = QuorvetTypeCount;
 
 constexpr int idx(QT t) { return static_cast<int>(t); }
 
-// Defender columns of the single chart.
+// Defender columns of the single chart. Kept as it is on purpose: six single
+// types (None, Physic, Ground, Dark, Ice, Dragon) have no column, so no attack
+// hurts them.
 constexpr std::array<QT, 12> kSingleDefenders = {QT::Fire,   QT::Water,  QT::Grass,  QT::Rock,
                                                  QT::Fighting, QT::Flying, QT::Ghost, QT::Normal,
                                                  QT::Poison, QT::Bug,    QT::Metal,  QT::Electric};

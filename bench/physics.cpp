@@ -2,8 +2,8 @@
 // 1,000 ray casts against the same scene.
 #include <benchmark/benchmark.h>
 
+#include "app/AllTypes.h"
 #include "engine/core/Object.h"
-#include "engine/core/Types.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -74,7 +74,7 @@ BENCHMARK(BM_ThousandRayCasts)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
+  game::registerFolders({game::Folder::Engine});
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

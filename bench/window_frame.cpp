@@ -15,7 +15,7 @@
 #include "engine/platform/Gl.h"
 #include "engine/platform/VirtualDisplay.h"
 #include "battle/BattlePanel_Story.h"
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 #include "world/Player_Story.h"
 
 namespace {
@@ -76,7 +76,7 @@ BENCHMARK(BM_WindowedOutsideBattle)->Unit(benchmark::kMillisecond)->UseRealTime(
 }  // namespace
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -38,6 +38,8 @@ void Quorvet::SetHealth(float d) {
   if (CH) CH->maxHealth = d;
 }
 
+// Kept as it is on purpose: past the experience table (level 100 and up) the
+// next level needs 0 experience, so every award, even one of 0, levels up.
 void Quorvet::AddXP(float amt) {
   curXP = curXP + amt;
   EncryptedPrefs::SetFloat(thisName + "CURXP", curXP);

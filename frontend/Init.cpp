@@ -60,6 +60,9 @@ engine::Seq Init::Gate() {
     gdpr->hide();
   }
 
+  // Kept as it is on purpose: without a fresh answer the gate waits for ever.
+  // After 15 seconds its label reads "restart"; only a fresh answer, however
+  // late, lets the launch go on.
   while (true) {
     if (updatedFromServer) {
       start(L());

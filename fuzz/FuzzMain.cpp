@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "fuzz/checks/FuzzCheck.h"
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 
 namespace {
 fuzz::Check check = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   check = fuzz::findCheck(QUORVET_FUZZ_TARGET);
   if (!check) {
     std::fprintf(stderr, "no fuzz target named %s\n", QUORVET_FUZZ_TARGET);

@@ -12,8 +12,7 @@
 //    ENGINE_CLASS(T) (in T's namespace);
 //  - the folder's Types.cpp lists it (`r.add<T>()`); a scene naming a class
 //    missing there fails to load with `unknown class "T"`. A new folder copies
-//    episodes/Types.h and Types.cpp and is added to app/main.cpp and
-//    tests/support/AllTypes.h.
+//    episodes/Types.h and Types.cpp and gets a row in app/AllTypes.h.
 #include <cstdint>
 #include <string>
 

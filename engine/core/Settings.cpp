@@ -47,6 +47,9 @@ const std::map<std::string, Settings::Value>& Settings::defaults() {
       // configuration its cache. "" keeps everything in memory.
       {"dataFolder", std::string("")},
       {"bootScene", std::string("Boot")},
+      // The runner's scenes, templates, scripts and pictures. "" looks beside
+      // the program (../share/quorvet), then in the checkout it was built from.
+      {"contentFolder", std::string("")},
       // "local" answers 200 without a network; otherwise an http(s) address.
       {"probe", std::string("local")},
       // "builtin", a JSON file path, or an http(s) address.

@@ -165,6 +165,8 @@ class World {
   void destroy(const Ref<Object>& object, float delay = 0.0f) { destroy(object.get(), delay); }
   void keep(Object* object);
   std::vector<Object*> objects() const;  // world order, all of them
+  // The same without a copy, for a walk that adds and removes no object.
+  const std::vector<std::unique_ptr<Object>>& objectList() const { return objects_; }
 
   // Finds: only objects shown in the hierarchy and not being destroyed, in world order.
   Object* find(const std::string& name) const;

@@ -37,11 +37,14 @@ float InputModule::axis(const std::string& name) const {
   return 0.0f;
 }
 
+// Read every frame by movers: a walk of the world's own list that copies nothing.
 Joystick* InputModule::joystick(const std::string& name) const {
-  for (Object* o : world_.objects()) {
+  const ClassInfo& cls = Joystick::StaticClass();
+  for (const auto& o : world_.objectList()) {
     if (o->destroying()) continue;
-    for (Joystick* j : o->getComponents<Joystick>())
-      if (j->joystickName == name) return j;
+    for (const auto& c : o->components())
+      if (c->classInfo().isA(cls))
+        if (auto* j = static_cast<Joystick*>(c.get()); j->joystickName == name) return j;
   }
   return nullptr;
 }

@@ -189,6 +189,9 @@ engine::Seq NewAnim::FaceVasht2() {
   }
 }
 
+// Kept as they are on purpose: the zooms step one degree a frame and stop only
+// at exactly 40 (in) or 60 (out); a field of view that steps past its mark
+// goes on to the camera's limit and the zoom never ends.
 engine::Seq NewAnim::CamZoomIn() {
   while (engine::Camera* camera = engine::Camera::main(world())) {
     if (camera->fieldOfView() == 40.0f) co_return;

@@ -10,6 +10,8 @@ using QT = QuorvetType;
 
 QT type(int v) { return static_cast<QT>(v); }
 
+// Kept as it is on purpose: six single types (None, Physic, Ground, Dark, Ice,
+// Dragon) have no column, so no attack hurts them.
 TEST(ElementChart, SingleTypesOutsideTheChartNeverTakeDamage) {
   for (QT defender : {QT::None, QT::Physic, QT::Ground, QT::Dark, QT::Ice, QT::Dragon})
     for (int a = 0; a < QuorvetTypeCount; ++a)

@@ -2,17 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "StoryBattleFixture.h"
-#include "battle/Types.h"
-#include "creatures/Types.h"
+#include "app/AllTypes.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Types.h"
-#include "world/Types.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
-  creatures::registerTypes();
-  battle::registerTypes();
-  world::registerTypes();
+  game::registerFolders({game::Folder::Engine, game::Folder::Creatures, game::Folder::Battle, game::Folder::World});
   engine::Registry::instance().add<storybattle::StoryBattleProbe>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

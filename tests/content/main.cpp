@@ -4,10 +4,10 @@
 
 #include "app/DemoTicker.h"
 #include "engine/core/Registry.h"
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -100,6 +100,8 @@ TEST_F(Record, AtMostOneLevelUpPerAward) {
   EXPECT_EQ(EncryptedPrefs::GetInt("ZadeshishLevel"), 7);
 }
 
+// Kept as it is on purpose: past the experience table (level 100 and up) the
+// next level needs 0 experience, so every award, even one of 0, levels up.
 TEST_F(Record, PastTheTableEveryAwardLevelsUp) {
   EncryptedPrefs::SetInt("ZadeshishLevel", 100);
   Quorvet* q = model("Zadeshish");

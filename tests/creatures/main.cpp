@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "CreatureWorld.h"
-#include "creatures/Types.h"
+#include "app/AllTypes.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Types.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
-  creatures::registerTypes();
+  game::registerFolders({game::Folder::Engine, game::Folder::Creatures});
   engine::Registry::instance().add<creaturetest::GrowProbe>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

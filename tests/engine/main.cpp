@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-
+#include "app/AllTypes.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Types.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
+  game::registerFolders({game::Folder::Engine});
   engine::Registry::instance().add<enginetest::Probe>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

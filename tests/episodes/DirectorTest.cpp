@@ -111,6 +111,9 @@ TEST_F(Director, FacingSequencesStopOneFrameAfterTheFlagClears) {
   EXPECT_NEAR(camera.object().forward().z, 1.0f, 1e-6f);
 }
 
+// Kept as they are on purpose: the zooms step one degree a frame and stop only
+// at exactly 40 (in) or 60 (out); a field of view that steps past its mark
+// goes on to the camera's limit and the zoom never ends.
 TEST_F(Director, ZoomInStopsAtForty) {
   throughOpening();
   Camera& camera = *Camera::main(world);
@@ -123,6 +126,17 @@ TEST_F(Director, ZoomInStopsAtForty) {
   frames(5);
   EXPECT_FLOAT_EQ(camera.fieldOfView(), 40);
   EXPECT_EQ(world.scheduler().runningSequences(), before);
+}
+
+TEST_F(Director, AZoomThatStepsPastItsMarkNeverEnds) {
+  throughOpening();
+  Camera& camera = *Camera::main(world);
+  const size_t before = world.scheduler().runningSequences();
+  camera.setFieldOfView(59.5f);
+  director->start(director->CamZoomOut());
+  frames(150);
+  EXPECT_FLOAT_EQ(camera.fieldOfView(), 179);  // the camera's limit
+  EXPECT_EQ(world.scheduler().runningSequences(), before + 1);
 }
 
 TEST_F(Director, JumpHeightFromTheVolumes) {

@@ -221,6 +221,9 @@ TEST_F(Boot, StoredConsentNeverShowsThePanel) {
   EXPECT_TRUE(init->playedB4);
 }
 
+// Kept as it is on purpose: without a fresh answer the gate waits for ever.
+// After 15 seconds its label reads "restart"; only a fresh answer, however
+// late, lets the launch go on.
 TEST(BootCases, WithoutAFreshAnswerTheGateWaitsForEver) {
   struct Case {
     int origin;

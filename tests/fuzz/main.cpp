@@ -2,10 +2,10 @@
 // then the tests.
 #include <gtest/gtest.h>
 
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@
 
 #include "app/DemoTicker.h"
 #include "engine/core/Registry.h"
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 
 // What the window system's own libraries keep for the life of the process
 // (they stay loaded, see WindowFixture.h, so that their frames can be named):
@@ -22,7 +22,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
   // Mesa draws in software, whatever the machine has.
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

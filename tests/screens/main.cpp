@@ -1,18 +1,11 @@
 // The screens tests: the component classes they load, then the tests.
 #include <gtest/gtest.h>
 
-#include "battle/Types.h"
-#include "creatures/Types.h"
-#include "engine/core/Types.h"
-#include "screens/Types.h"
-#include "world/Types.h"
+#include "app/AllTypes.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
-  creatures::registerTypes();
-  battle::registerTypes();
-  world::registerTypes();
-  screens::registerTypes();
+  game::registerFolders({game::Folder::Engine, game::Folder::Creatures, game::Folder::Battle, game::Folder::World,
+                         game::Folder::Screens});
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 // The services tests: the component classes they load, then the tests.
 #include <gtest/gtest.h>
 
-#include "engine/core/Types.h"
+#include "app/AllTypes.h"
 
 int main(int argc, char** argv) {
-  engine::registerTypes();
+  game::registerFolders({game::Folder::Engine});
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 // The story tests: the component classes they load, then the tests.
 #include <gtest/gtest.h>
 
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
