@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OutsideWorld.h"
 #include "WindowFixture.h"
 #include "engine/platform/UiPass.h"
 #include "engine/render/Camera.h"
@@ -182,6 +183,34 @@ TEST(StoryPictures, PrologueMarkIsSeenFromThePlayersEyesAndTheCaptureTutorialRea
   const Rgb back = pixel(second, static_cast<int>(three.min.x) + 1, static_cast<int>(three.min.y) + 1);
   EXPECT_FALSE(near(back, {255, 255, 255}, 30));
   EXPECT_GE(inkIn(second, three, back), 200);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the first chapter's screens and battles ----------------------------
+
+TEST(StoryPictures, StorageBoxNamesStandOutOnTheirBoxes) {
+  REQUIRE_DISPLAY();
+  Outside game(1920, 1080);
+  GameWindow window(game.world, false);
+  const Vec2 size = window.window().size();
+  game.world.runFor(1.5);
+  Object* box = game.world.find("Canvas")->child("ComputerScreen");
+  ASSERT_NE(box, nullptr);
+  box->show();
+  game.world.runFor(1);
+  const Picture p = shot(window, "storage-box");
+  for (const char* name : {"One/Sirroden", "One/Quarox", "Two/Zazok"}) {
+    SCOPED_TRACE(name);
+    Object* button = box->child(name);
+    ASSERT_NE(button, nullptr);
+    const ScreenRect r = windowRect(*button, size);
+    const Rgb face = pixel(p, static_cast<int>(r.min.x) + 6, static_cast<int>(r.center().y));
+    // The name's pixels are far from the box behind them.
+    EXPECT_GE(inkIn(p, windowRect(*button->child("Label"), size), face, 1), 20) << str(face);
+  }
 }
 
 }  // namespace
