@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/InputModule.h"
-#include "engine/platform/UiTree.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine::platform {
 
@@ -94,7 +94,7 @@ void InputBridge::press(const Vec2& p) {
 void InputBridge::release(const Vec2& p) {
   pointer_ = p;
   if (Button* b = pressed_.get()) {
-    if (controlAt(world_, pixels_, p) == b) b->click();
+    if (controlAt(world_, pixels_, p) == b) b->deliverClick();
   }
   pressed_.reset();
   sliding_.reset();
@@ -114,25 +114,19 @@ void InputBridge::motion(const Vec2& p, const Vec2& previous) {
 }
 
 void InputBridge::slideTo(Slider& s, const Vec2& p) {
-  Canvas* c = canvasOf(s.object());
-  if (!c) return;
-  float scale = c->scaleFor(pixels_);
-  auto r = layoutRect(s.object(), c->sizeFor(pixels_));
-  if (!r || r->size().x <= 0) return;
-  float t = std::clamp((p.x / scale - r->min.x) / r->size().x, 0.0f, 1.0f);
+  auto n = uiNodeOf(world_, pixels_, s.object());
+  if (!n || n->rect.size().x <= 0) return;
+  float t = std::clamp((p.x - n->rect.min.x) / n->rect.size().x, 0.0f, 1.0f);
   s.slide(s.minValue + (s.maxValue - s.minValue) * t);
 }
 
 void InputBridge::steer(Joystick& j, const Vec2& p) {
   Object* base = joystickBase(j);
-  Canvas* c = canvasOf(*base);
-  if (!c) return;
-  float scale = c->scaleFor(pixels_);
-  auto r = layoutRect(*base, c->sizeFor(pixels_));
-  if (!r) return;
+  auto n = uiNodeOf(world_, pixels_, *base);
+  if (!n || !(n->scale > 0)) return;
   // The knob travels `handleRange` in its base's own units, as enlarged by its scale.
-  float range = (j.handleRange > 0 ? j.handleRange : 100.0f) * layoutScale(*base);
-  Vec2 axes = (p / scale - r->center()) / range;
+  float range = (j.handleRange > 0 ? j.handleRange : 100.0f) * layoutScale(*base) * n->scale;
+  Vec2 axes = (p - n->rect.center()) / range;
   if (glm::length(axes) > 1) axes = glm::normalize(axes);
   world_.module<InputModule>().setJoystick(j.joystickName, axes);
 }

@@ -9,10 +9,11 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 uniform vec2 screen;
+uniform float depth;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(position / screen * 2.0 - 1.0, depth, 1.0);
   vUv = uv;
   vColor = color;
 }
@@ -65,6 +66,13 @@ QuadBatch::~QuadBatch() {
 void QuadBatch::begin(const Vec2& screen) {
   screen_ = screen;
   vertices_.clear();
+  depth_.reset();
+}
+
+void QuadBatch::setDepth(std::optional<float> depth) {
+  if (depth == depth_) return;
+  flush();
+  depth_ = depth;
 }
 
 void QuadBatch::quad(const Vec2& min, const Vec2& max, const Color& c, Fill fill, GLuint texture, const Vec2& uv0,
@@ -88,13 +96,24 @@ void QuadBatch::flush() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
+  glUniform1f(program_->uniform("depth"), depth_ ? *depth_ : 0.0f);
+  if (depth_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 8));
   glBindVertexArray(0);
+  if (depth_) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+  }
   vertices_.clear();
 }
 

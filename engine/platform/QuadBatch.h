@@ -1,8 +1,10 @@
 #pragma once
 // Screen-space quads in window pixels ((0, 0) lower left), batched by how
 // they are filled: flat colour, an RGBA texture, a glyph atlas (coverage as
-// alpha) or a round disc. Drawn with alpha blending in the order given.
+// alpha) or a round disc. Drawn with alpha blending in the order given; quads
+// given a depth are tested against the world drawn before them (not written).
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Values.h"
@@ -25,6 +27,8 @@ class QuadBatch {
   void quad(const Vec2& min, const Vec2& max, const Color& color, Fill fill = Fill::Flat, GLuint texture = 0,
             const Vec2& uv0 = {0, 0}, const Vec2& uv1 = {1, 1});
   void flush();
+  // The normalised device depth of the quads that follow; nullopt for none.
+  void setDepth(std::optional<float> depth);
 
  private:
   std::unique_ptr<GlProgram> program_;
@@ -33,6 +37,7 @@ class QuadBatch {
   Fill fill_ = Fill::Flat;
   GLuint texture_ = 0;
   Vec2 screen_{1, 1};
+  std::optional<float> depth_;
 };
 
 }  // namespace engine::platform

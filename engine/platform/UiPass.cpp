@@ -69,6 +69,7 @@ void UiPass::draw(World& world, const Vec2& size, const UiState& state) {
   });
   if (layouts_.size() > 4000) layouts_.clear();
   forEachUiObject(world, size, [&](const UiNode& n) {
+    batch_.setDepth(n.world ? std::optional<float>(n.depth) : std::nullopt);
     for (const auto& c : n.object->components()) {
       Component* comp = c.get();
       if (!comp->isActive()) continue;
@@ -78,7 +79,7 @@ void UiPass::draw(World& world, const Vec2& size, const UiState& state) {
         if (look != looks.end()) color = applyLook(color, look->second);
         if (auto* i = dynamic_cast<Image*>(g)) image(*i, n, color);
         else if (auto* t = dynamic_cast<Text*>(g))
-          text(t->text, n.rect, static_cast<float>(t->fontSize) * n.scale * layoutScale(*n.object), t->alignment, color);
+          widgetText(*t, n, color);
         else batch_.quad(n.rect.min, n.rect.max, color);
       } else if (auto* s = dynamic_cast<Slider*>(comp)) {
         slider(*s, n);
@@ -90,6 +91,17 @@ void UiPass::draw(World& world, const Vec2& size, const UiState& state) {
     }
   });
   batch_.flush();
+  batch_.setDepth(std::nullopt);
+}
+
+void UiPass::widgetText(const Text& t, const UiNode& n, const Color& color) {
+  float size = static_cast<float>(t.fontSize) * n.scale * layoutScale(*n.object);
+  if (n.world) {
+    // Far boards: whole pixels, so the layouts and glyphs cached stay few; too small to read is not drawn.
+    size = std::round(size);
+    if (size < 4) return;
+  }
+  text(t.text, n.rect, size, t.alignment, color);
 }
 
 void UiPass::image(const Image& image, const UiNode& node, const Color& color) {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the UI over the world, canvas by canvas in hierarchy order (see
-// UiTree.h): images as rectangles in colour × fade tint and alpha × fade
+// engine/ui/UiTree.h): images as rectangles in colour × fade tint and alpha × fade
 // alpha, filled from the left by their fill amount, with their sprite's
 // picture where content has one, else the sprite's name on the rectangle;
 // texts wrapped, fitted and aligned in their rectangles; buttons' target
@@ -16,7 +16,7 @@
 #include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/QuadBatch.h"
 #include "engine/platform/SpriteLibrary.h"
-#include "engine/platform/UiTree.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine::platform {
 
@@ -40,6 +40,7 @@ class UiPass {
 
  private:
   void image(const Image& image, const UiNode& node, const Color& color);
+  void widgetText(const Text& text, const UiNode& node, const Color& color);
   void text(const std::string& text, const ScreenRect& rect, float size, TextAnchor alignment, const Color& color);
   void slider(const Slider& slider, const UiNode& node);
   void inputField(const InputField& field, const UiNode& node, const UiState& state);

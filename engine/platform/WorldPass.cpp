@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/View.h"
 
 namespace engine::platform {
 
@@ -61,22 +62,9 @@ void main() {
 }
 )";
 
-constexpr float kNear = 0.3f, kFar = 1000.0f;
 const Vec3 kAmbient(0.28f, 0.28f, 0.31f);
 const Color kSky{0.47f, 0.58f, 0.70f, 1};
 const Color kNoMaterial{0.75f, 0.75f, 0.75f, 1};
-
-Camera* viewCamera(World& world) {
-  if (Camera* c = Camera::main(world)) return c;
-  for (Camera* c : world.findComponents<Camera>())
-    if (c->isActive()) return c;
-  return nullptr;
-}
-
-// Smooth noise in -1..1 from a few incommensurate sines.
-float wobble(float t, float seed) {
-  return 0.5f * std::sin(t * 1.7f + seed) + 0.3f * std::sin(t * 3.1f + seed * 2.3f) + 0.2f * std::sin(t * 5.3f + seed * 0.7f);
-}
 
 }  // namespace
 
@@ -107,42 +95,16 @@ WorldPass::~WorldPass() {
   }
 }
 
-void WorldPass::shakeOffset(World& world, float now, Vec3& position, Vec3& degrees) {
-  position = Vec3(0);
-  degrees = Vec3(0);
-  for (const CameraShake& s : world.module<RenderModule>().shakes()) {
-    float t = now - s.time;
-    if (t < 0) continue;
-    float envelope;
-    if (t < s.fadeIn) envelope = s.fadeIn > 0 ? t / s.fadeIn : 1.0f;
-    else if (t < s.fadeIn + s.fadeOut) envelope = 1.0f - (t - s.fadeIn) / s.fadeOut;
-    else continue;
-    float a = s.magnitude * envelope;
-    float phase = t * std::max(s.roughness, 0.0f) * 4.0f;
-    Vec3 n(wobble(phase, 1.3f), wobble(phase, 4.1f), wobble(phase, 7.7f));
-    position += n * a * 0.15f;  // units per magnitude
-    degrees += n * a;           // degrees per magnitude
-  }
-}
-
 void WorldPass::draw(World& world, const Vec2& size) {
   const World::Fog& fog = world.fog();
   Color clear = fog.enabled ? fog.color : kSky;
   glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Camera* camera = viewCamera(world);
-  if (!camera || size.x <= 0 || size.y <= 0) return;
-
-  Vec3 shakePos, shakeDeg;
-  shakeOffset(world, world.time(), shakePos, shakeDeg);
-  Object& eyeObject = camera->object();
-  Quat rotation = eyeObject.rotation() * eulerToQuat(shakeDeg);
-  Vec3 eye = eyeObject.position() + eyeObject.rotation() * shakePos;
-  Vec3 forward = rotation * Vec3(0, 0, 1), up = rotation * Vec3(0, 1, 0);
-  glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
-  glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera->fieldOfView()), size.x / size.y, kNear, kFar);
-  glm::mat4 viewProjection = projection * view;
+  auto view = View::of(world, size);
+  if (!view) return;
+  const Vec3 eye = view->eye;
+  const glm::mat4 viewProjection = view->viewProjection;
 
   std::vector<Vec3> dirs, colors;
   for (Light* l : world.findComponents<Light>()) {

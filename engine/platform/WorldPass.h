@@ -4,7 +4,7 @@
 // lit by the active lights (directional, along each light's forward) plus an
 // ambient term, under the scene fog (exponential squared), through the main
 // camera (else the first active camera) with its field of view and the
-// recorded camera shakes.
+// recorded camera shakes (engine/render/View.h).
 #include <array>
 #include <memory>
 
@@ -23,10 +23,6 @@ class WorldPass {
 
   // Clears the bound framebuffer and draws into it at `size` pixels.
   void draw(World& world, const Vec2& size);
-
-  // The camera offset of the recorded shakes at scaled time `now`: position
-  // in units, rotation in Euler degrees.
-  static void shakeOffset(World& world, float now, Vec3& position, Vec3& degrees);
 
  private:
   struct MeshBuffer {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Describe.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -26,16 +28,43 @@ void Image::setFillAmount(float f) { fill_ = std::clamp(f, 0.0f, 1.0f); }
 
 void Image::Describe(ClassDef<Image>& d) {
   d.field("sprite", &Image::sprite);
-  d.field("fillAmount", &Image::fill_);
+  d.field("fillAmount", &Image::fill_).field("raycastTarget", &Image::raycastTarget);
 }
+
+namespace {
+
+void pressButton(World& w, Button& b) {
+  if (b.interactable && b.isActive()) runBindings(w, b.onClick);
+}
+
+}  // namespace
 
 void Button::click() {
   Ref<Button> self(this);
   World& w = world();
   w.post([self, &w] {
     Button* b = self.get();
-    if (!b || !b->interactable || !b->isActive()) return;
-    runBindings(w, b->onClick);
+    if (!b || !b->isActive()) return;
+    if (!canvasOf(b->object())) return pressButton(w, *b);
+    Vec2 screen = settingsScreen(w);
+    auto node = uiNodeOf(w, screen, b->object());
+    if (!node) {
+      w.log().warning("click on \"" + b->object().path() + "\": the button is not on the screen");
+      return;
+    }
+    UiHit hit = hitTest(w, screen, node->rect.center());
+    if (hit.receiver == b) return pressButton(w, *b);
+    std::string lands = hit.target ? hit.target->path() : std::string("nothing");
+    w.log().warning("click on \"" + b->object().path() + "\" lands on \"" + lands + "\", which covers it");
+    if (auto* cover = dynamic_cast<Button*>(hit.receiver)) pressButton(w, *cover);
+  });
+}
+
+void Button::deliverClick() {
+  Ref<Button> self(this);
+  World& w = world();
+  w.post([self, &w] {
+    if (Button* b = self.get()) pressButton(w, *b);
   });
 }
 
@@ -101,6 +130,7 @@ ENGINE_CLASS(Slider)
 
 void Canvas::Describe(ClassDef<Canvas>& d) {
   d.field("camera", &Canvas::camera).field("referenceResolution", &Canvas::referenceResolution);
+  d.field("renderMode", &Canvas::renderMode);
 }
 
 ENGINE_CLASS(Canvas)

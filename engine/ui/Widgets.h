@@ -27,6 +27,9 @@ class Image : public Graphic {
   ENGINE_DERIVED_COMPONENT(Image, Graphic)
  public:
   Sprite* sprite = nullptr;
+  // A shown image takes the clicks on its rectangle, so what lies under it
+  // gets none; a decorative one is marked false and lets them through.
+  bool raycastTarget = true;
   float fillAmount() const { return fill_; }
   // Clamped to 0..1.
   void setFillAmount(float f);
@@ -45,8 +48,14 @@ class Button : public Component {
   Ref<Image> image;
   Ref<Graphic> targetGraphic;
   std::vector<Binding> onClick;
-  // Queues a click for the next frame's events (as a user's tap would).
+  // Queues a scripted click for the next frame's events: there it goes
+  // through the hit test at the centre of the button's rectangle, as a
+  // player's tap would, so when something covers the button the click lands
+  // on that (logged with both objects). A button outside any canvas is
+  // clicked as it is.
   void click();
+  // Queues a click that the pointer has already found on this button.
+  void deliverClick();
   static void Describe(ClassDef<Button>& d);
 };
 
@@ -78,15 +87,26 @@ class Slider : public Component {
   float value_ = 0;
 };
 
-// The root of a UI tree, covering the screen; `camera` is the camera it is
-// drawn for. Its objects are laid out against the reference screen, and the
-// whole is scaled to the window by the smaller of the two ratios, so that the
-// reference screen always fits (the longer side gets more room).
+// Where a canvas is drawn: over the screen (both screen modes), or in the
+// world at its object's transform.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of a UI tree; `camera` is the camera it is drawn for. A screen
+// canvas covers the screen: its objects are laid out against the reference
+// screen, and the whole is scaled to the window by the smaller of the two
+// ratios, so that the reference screen always fits (the longer side gets more
+// room). A world-space canvas is a board of the reference size, centred on its
+// object's position and facing the viewer, `kWorldUnitsPerUnit` world units
+// to a canvas unit times its object's scale, so it shrinks with distance;
+// it is not drawn behind the camera and is hidden by what stands before it.
 class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
  public:
+  static constexpr float kWorldUnitsPerUnit = 0.01f;
   Ref<Object> camera;
   Vec2 referenceResolution{1920, 1080};
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  bool worldSpace() const { return renderMode == RenderMode::WorldSpace; }
   // Canvas units per window pixel, and the canvas size for a window.
   float scaleFor(const Vec2& window) const;
   Vec2 sizeFor(const Vec2& window) const;
@@ -99,6 +119,7 @@ void runBindings(World& world, const std::vector<Binding>& bindings, const Arg& 
 
 }  // namespace engine
 
+ENGINE_ENUM(engine::RenderMode, {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}})
 ENGINE_ENUM(engine::TextAnchor, {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3},
                                  {"MiddleCenter", 4}, {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7},
                                  {"LowerRight", 8}})

@@ -6,7 +6,7 @@
 #include "OutsideWorld.h"
 #include "WindowFixture.h"
 #include "engine/platform/UiPass.h"
-#include "engine/platform/UiTree.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
