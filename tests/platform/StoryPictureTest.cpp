@@ -214,3 +214,60 @@ TEST(StoryPictures, StorageBoxNamesStandOutOnTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the starter choice ------------------------------------------------
+
+// The nearest of the three starters' colours to a drawn pixel, by hue: the
+// shading changes a colour's brightness, not which of them it is.
+std::string starterSeenAs(Rgb c) {
+  struct Known {
+    const char* name;
+    Color colour;
+  };
+  const Known known[] = {{"Sirroden", Color(0.611f, 0.36f, 0.9f, 1)},
+                         {"Dreltal", Color(0.36f, 0.9f, 0.734f, 1)},
+                         {"Zadeshish", Color(0.427f, 0.9f, 0.36f, 1)}};
+  auto unit = [](float r, float g, float b) { return glm::normalize(Vec3(r, g, b)); };
+  const Vec3 seen = unit(static_cast<float>(c.r) + 1, static_cast<float>(c.g) + 1, static_cast<float>(c.b) + 1);
+  std::string best;
+  float closest = -1;
+  for (const Known& k : known) {
+    const float d = glm::dot(seen, unit(k.colour.r, k.colour.g, k.colour.b));
+    if (d > closest) closest = d, best = k.name;
+  }
+  return closest > 0.99f ? best : "";
+}
+
+TEST(StoryPictures, TutorialShowsThreeStartersInTheirColoursWithTheirNames) {
+  REQUIRE_DISPLAY();
+  World world(testsupport::memoryStore());
+  world.loadScene("Tutorial");
+  GameWindow window(world, false);
+  const Vec2 size = window.window().size();
+  Object* prompt = world.find("Canvas")->child("Txt2");
+  ASSERT_TRUE(testsupport::runUntil(world, [&] { return prompt->shownInHierarchy(); }, 60));
+  testsupport::seconds(world, 0.5);
+  const Picture p = shot(window, "tutorial-choice");
+  for (const char* species : {"Sirroden", "Dreltal", "Zadeshish"}) {
+    SCOPED_TRACE(species);
+    Object* model = world.find(species);
+    ASSERT_NE(model, nullptr);
+    const Vec2 at = onScreen(world, model->position());
+    EXPECT_EQ(starterSeenAs(pixel(p, static_cast<int>(at.x), static_cast<int>(at.y))), species)
+        << str(pixel(p, static_cast<int>(at.x), static_cast<int>(at.y)));
+    // Its name is written just under it.
+    Object* tag = prompt->child(std::string(species) + "Name");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->getComponent<Text>()->text, species);
+    const ScreenRect r = windowRect(*tag, size);
+    EXPECT_TRUE(r.min.x < at.x && at.x < r.max.x) << "name not under the model";
+    EXPECT_LT(r.max.y, at.y);
+    EXPECT_GT(r.max.y, at.y - 0.25f * size.y);
+    const Rgb around = pixel(p, static_cast<int>(r.min.x) + 2, static_cast<int>(r.min.y) + 2);
+    EXPECT_GE(inkIn(p, r, around), 150) << "no name drawn";
+  }
+}
+
+}  // namespace
