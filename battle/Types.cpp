@@ -6,6 +6,7 @@
 #include "battle/Biomes.h"
 #include "battle/Executer.h"
 #include "battle/HealthBar.h"
+#include "battle/LabelLines.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
 #include "battle/QuorvetHolder.h"
@@ -25,6 +26,7 @@ void registerTypes() {
   r.add<Biomes>();
   r.add<Executer>();
   r.add<HealthBar>();
+  r.add<LabelLines>();
   r.add<MoveImageUpdater>();
   r.add<MoveList_Story>();
   r.add<QuorvetHolder>();

@@ -205,8 +205,10 @@ TEST(CaptureThrow, TheBallCountAndTheLastBall) {
   ASSERT_TRUE(d.ui->capsoraBttn->shown());
   EXPECT_TRUE(d.leader->shown());
   Object* spot = s.at("Player/Camera/Arm/Spot").parent()->child("Spot");
-  // Away from the creature, so that no ball starts a capture and every one stays where it lands.
-  s.player().lookAt(s.player().position() + Vec3(0, 0, -1));
+  // Inland, away from the creature and the girl, so that no ball starts a
+  // capture or meets anyone and every one stays where it lands.
+  s.player().setPosition(Vec3(-5, 1, -15));
+  s.player().lookAt(Vec3(-15, 1, -15));
   s.click("Canvas/CapsoraBttn");
   EXPECT_EQ(d.ui->ballAmt->text, "x9");
   EXPECT_EQ(s.arm().currentState(), "SelfBallThrow");
@@ -220,7 +222,7 @@ TEST(CaptureThrow, TheBallCountAndTheLastBall) {
   EXPECT_FALSE(d.leader->shown());
   EXPECT_FALSE(d.ui->capsoraBttn->shown());
   EXPECT_EQ(d.ballIndex, 1);
-  s.frames(1);
+  s.frames(2);  // at least one physics step (0.02 s) has moved it
   // Thrown along the spot's down axis: forward and up from the player.
   const Vec3 v = ball.getComponent<Rigidbody>()->velocity();
   EXPECT_GT(glm::dot(v, -spot->up()), 0.9f * glm::length(v));
