@@ -1,5 +1,7 @@
 // The story from a new game to the fourth chapter, headless: the starter
-// choice, the first chapter's wild battle, capture, trainer, centre,
+// choice, the first chapter's wild battle, capture, a fight after a faint
+// and a capture while the lead has fainted (each followed by a clean
+// battle), trainer, centre,
 // evolution, storage box, mart and door, then every gym leader through the
 // chapters. At each chapter change the game is quit and opened again from its
 // data folder, and the party, levels, badges and chapter must be as left.
@@ -177,6 +179,38 @@ class StoryRun : public ::testing::Test {
     s.runFor(1.5);  // the chapter opens from black
   }
 
+  // The battle in view opens clean: a creature of the party that can fight
+  // is out, the move panel is up without the switch panel, and it may move.
+  void expectCleanStart(const std::string& what) {
+    ASSERT_TRUE(s.runUntil([&] { return s.panelUp(); }, 20)) << what << "\n" << log();
+    Player_Story* h = s.hub();
+    ASSERT_TRUE(h->currentQuorvetGO && h->currentQuorvetGO->shownInHierarchy()) << what << "\n" << log();
+    EXPECT_NE(EncryptedPrefs::GetFloat(h->currentQuorvet + "Health"), CurrentHealth::FaintedHealth) << what;
+    EXPECT_FALSE(h->bp->quorvetPanel->shownInHierarchy()) << what;
+    EXPECT_TRUE(h->E->canAttack && h->E->e_canAttack) << what;
+  }
+  // In a battle with the lead at one health point: one move, and the
+  // enemy's answer faints the lead. False when the move won the battle.
+  bool faintTheLead() {
+    if (!s.runUntil([&] { return s.panelUp(); }, 20)) return false;
+    s.click("Canvas/BattlePanel/Move" + std::to_string(s.bestMove()));
+    s.runUntil([&] { return !s.inBattle() || s.hub()->E->died || s.hub()->E->enemy_died; }, 20);
+    return s.inBattle() && s.hub()->E->died;
+  }
+  // While the forced switch waits, a move press does nothing and the enemy waits.
+  void expectNothingFightsForTheFainted() {
+    Player_Story* h = s.hub();
+    ASSERT_TRUE(s.runUntil([&] { return h->bp->quorvetPanel->shownInHierarchy(); }, 10)) << log();
+    const float enemy = h->E->enemyCH->currentHealth;
+    const float mine = h->E->cH->currentHealth;
+    s.click("Canvas/BattlePanel/Move1");
+    s.runFor(5);
+    EXPECT_TRUE(h->E->died);
+    EXPECT_EQ(h->E->enemyCH->currentHealth, enemy);
+    EXPECT_EQ(h->E->cH->currentHealth, mine);
+    EXPECT_FALSE(h->ML->enemyAttack);
+  }
+
   // Quits and opens the game again; the saved state must be as it was.
   void restart(const std::string& chapter) {
     const Saved before = saved(s);
@@ -200,9 +234,10 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
   ASSERT_TRUE(s.fightOut()) << log();
   EXPECT_TRUE(s.level("Zadeshish") > 5 || EncryptedPrefs::GetFloat("ZadeshishCURXP") > 0) << log();
 
-  // In the Buggy Forest: run from what is not a Quarox, catch a Quarox.
+  // In the Buggy Forest: run from what is not a Quarox, catch a Quarox (the
+  // Quarox answers every ball that misses: a lone lead may faint first).
   for (int battles = 0; s.party()[1] != "Quarox"; ++battles) {
-    ASSERT_LT(battles, 20) << log();
+    ASSERT_LT(battles, 40) << log();
     if (hurt("Zadeshish")) heal();
     if (!s.hub()->wildQuorvetBattle) s.teleport(at("OrlaneForest/Grass"));
     ASSERT_TRUE(s.waitForBattle()) << log();
@@ -212,6 +247,69 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
       ASSERT_TRUE(s.fightOut()) << log();
     }
   }
+
+  // A fight after a faint: the lead at one health point faints at the
+  // enemy's first answer; while the forced switch waits nothing fights for
+  // it; Quarox comes out and fights the battle out; the next battle is clean.
+  heal();
+  for (int tries = 0;; ++tries) {
+    ASSERT_LT(tries, 10) << log();
+    EncryptedPrefs::SetFloat("ZadeshishHealth", 1);
+    s.teleport(at("OrlaneForest/Grass"));
+    ASSERT_TRUE(s.waitForBattle()) << log();
+    ASSERT_EQ(s.hub()->currentQuorvet, "Zadeshish");
+    if (faintTheLead()) break;
+    if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+  }
+  expectNothingFightsForTheFainted();
+  ASSERT_TRUE(s.fightOut()) << log();
+  if (!s.hub()->wildQuorvetBattle) s.teleport(at("OrlaneForest/Grass"));
+  ASSERT_TRUE(s.waitForBattle()) << log();
+  expectCleanStart("the battle after a faint");
+  ASSERT_TRUE(s.fightOut()) << log();
+
+  // A capture while the lead has fainted: the ball ends the battle as a
+  // capture, not a loss (no reload), the catch joins the party, and the
+  // next battle opens with a creature that can fight.
+  heal();
+  ASSERT_TRUE(s.click("Canvas/RegScreen/PartyPanel/Slot1")) << log();
+  std::string caught;
+  for (int tries = 0; caught.empty(); ++tries) {
+    ASSERT_LT(tries, 30) << log();
+    EncryptedPrefs::SetFloat("ZadeshishHealth", 1);
+    s.teleport(at("OrlaneForest/Grass"));
+    ASSERT_TRUE(s.waitForBattle()) << log();
+    const std::string wild = s.hub()->ML->CurrentEnemyQuorvet;
+    if ((wild != "Flollun" && wild != "Quoshom") || s.level(wild) > 0) {
+      ASSERT_TRUE(s.runAway()) << log();
+      continue;
+    }
+    if (!faintTheLead()) {
+      if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+      continue;
+    }
+    Player_Story* before = s.hub();
+    for (int throws = 0; s.level(wild) == 0; ++throws) {
+      ASSERT_LT(throws, 40) << log();
+      ASSERT_TRUE(s.runUntil([&] { return s.hub()->bp->object().shownInHierarchy(); }, 10)) << log();
+      ASSERT_TRUE(s.hub()->E->died);
+      s.click("Canvas/BattlePanel/Bag");
+      ASSERT_TRUE(s.click("Canvas/BattlePanel/BagPanel/Capsora")) << log();
+      s.runUntil([&] { return s.level(wild) > 0 || !s.hub()->bp->object().shownInHierarchy(); }, 5);
+      s.runUntil([&] { return s.level(wild) > 0 || s.hub()->bp->object().shownInHierarchy(); }, 10);
+    }
+    ASSERT_TRUE(s.runUntil([&] { return !s.inBattle() && s.hub()->FP->enabled(); }, 20)) << log();
+    EXPECT_EQ(s.hub(), before) << "the capture was taken for a loss\n" << log();
+    EXPECT_EQ(s.party()[2], wild);
+    EXPECT_EQ(EncryptedPrefs::GetFloat("ZadeshishHealth"), CurrentHealth::FaintedHealth);
+    caught = wild;
+  }
+  s.teleport(at("OrlaneForest/Grass"));
+  ASSERT_TRUE(s.waitForBattle()) << log();
+  expectCleanStart("the battle after a capture with the lead fainted");
+  EXPECT_NE(s.hub()->currentQuorvet, "Zadeshish");
+  ASSERT_TRUE(s.fightOut()) << log();
+  heal();
 
   // The caught creature leads and trains in the same grass until it can
   // evolve, healing at the centre whenever it faints.
