@@ -2,17 +2,17 @@
 
 #include <array>
 
+#include "battle/EpisodeTurns.h"
 #include "battle/Executer.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
-#include "episodes/MoveList.h"
-#include "world/Audio_Story.h"
-#include "world/Manager.h"
-#include "world/Player_Story.h"
-#include "world/UIHolder.h"
+#include "battle/BattleSounds.h"
+#include "battle/ChapterAudio.h"
+#include "battle/StoryHub.h"
+#include "battle/BattleHud.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ void hideIfShown(const engine::Ref<engine::Object>& o) {
 }  // namespace
 
 void BattlePanel_Story::Awake() {
-  pl = world().findComponent<Player_Story>();
-  ui = world().findComponent<UIHolder>();
-  M = world().findComponent<Manager>();
-  aS = world().findComponent<Audio_Story>();
+  pl = world().findComponent<StoryHub>();
+  ui = world().findComponent<BattleHud>();
+  M = world().findComponent<ChapterAudio>();
+  aS = world().findComponent<BattleSounds>();
   MIU = getComponent<MoveImageUpdater>();
   if (!mL) mL = world().findComponent<MoveList_Story>();
 }
@@ -88,7 +88,7 @@ void BattlePanel_Story::OnEnable() {
 void BattlePanel_Story::Fight(int id) {
   if (world().activeSceneName() == "3") {
     // The episode's turn engine; unset, the button's handler ends with the missing reference.
-    engine::Ref<MoveList> episodeTurns = world().findComponent<MoveList>();
+    engine::Ref<EpisodeTurns> episodeTurns = EpisodeTurns::find(world(), 3);
     episodeTurns->UseMove(id);
     return;
   }
@@ -107,35 +107,34 @@ void BattlePanel_Story::Run() {
 void BattlePanel_Story::SwitchQuorvet() {
   quorvetPanel->show();
   if (auto* button = quorvetPanel->getComponent<engine::Button>()) button->interactable = true;
-  playOnce(&Audio_Story::SFX1);
+  playOnce(&BattleSounds::SFX1);
 }
 
 void BattlePanel_Story::UseBall(const std::string& type) {
   if (pl && pl->trainerBattle) return;
   start(Ballx(type));
-  playOnce(&Audio_Story::BagNoise);
+  playOnce(&BattleSounds::BagNoise);
 }
 
 void BattlePanel_Story::Bag(int i) {
   start(Bagx(i));
   hideIfShown(enemyPanel);
-  playOnce(&Audio_Story::BagNoise);
+  playOnce(&BattleSounds::BagNoise);
 }
 
 void BattlePanel_Story::Inc(int i) {
   start(Potion(i));
-  playOnce(&Audio_Story::BagNoise);
+  playOnce(&BattleSounds::BagNoise);
 }
 
 void BattlePanel_Story::FightButtonConfiguration() {
   // Episode scene "3" has no story turn engine: its own turn engine names the moves.
   const bool episode = world().activeSceneName() == "3";
-  MoveList* episodeMoves = episode ? world().findComponent<MoveList>() : nullptr;
+  EpisodeTurns* episodeMoves = episode ? EpisodeTurns::find(world(), 3) : nullptr;
   if (episode ? !episodeMoves : !mL) return;
   const std::array<engine::Ref<engine::Text>*, 4> texts = {&move1Txt, &move2Txt, &move3Txt, &move4Txt};
   const std::array<const std::string*, 4> moves =
-      episode ? std::array<const std::string*, 4>{&episodeMoves->Move1, &episodeMoves->Move2, &episodeMoves->Move3,
-                                                  &episodeMoves->Move4}
+      episode ? episodeMoves->moves()
               : std::array<const std::string*, 4>{&mL->Move1, &mL->Move2, &mL->Move3, &mL->Move4};
   for (size_t i = 0; i < texts.size(); ++i)
     if (*texts[i]) (*texts[i])->text = *moves[i];
@@ -145,7 +144,7 @@ void BattlePanel_Story::FightButtonConfiguration() {
     else
       MIU->UpdateImageTypes();
   }
-  playOnce(&Audio_Story::SFX1);
+  playOnce(&BattleSounds::SFX1);
   // Slot 1's button is always left pressable.
   for (size_t i = 1; i < texts.size(); ++i) {
     engine::Text* text = texts[i]->get();
@@ -167,7 +166,7 @@ void BattlePanel_Story::CheckPotionAmounts() {}
 engine::Seq BattlePanel_Story::Ballx(std::string type) {
   blk->color = engine::Color::black();
   blk->crossFadeAlpha(1, 0.5f);
-  playOnce(&Audio_Story::BagNoise);
+  playOnce(&BattleSounds::BagNoise);
   co_await engine::wait(0.5f);
   blk->crossFadeAlpha(0, 0.5f);
   hideIfShown(bagPanel);
@@ -178,7 +177,7 @@ engine::Seq BattlePanel_Story::Bagx(int) { co_await engine::nextFrame(); }
 
 engine::Seq BattlePanel_Story::Potion(int) { co_await engine::wait(0.5f); }
 
-void BattlePanel_Story::playOnce(engine::AudioClip* Audio_Story::*clip) {
+void BattlePanel_Story::playOnce(engine::AudioClip* BattleSounds::*clip) {
   if (M && M->SFX && aS) M->SFX->PlayOneShot((*aS).*clip);
 }
 

@@ -12,10 +12,10 @@
 class MoveList_Story;
 class Executer;
 class MoveImageUpdater;
-class UIHolder;
-class Player_Story;
-class Manager;
-class Audio_Story;
+class BattleHud;
+class StoryHub;
+class ChapterAudio;
+class BattleSounds;
 
 class BattlePanel_Story : public engine::Component {
   ENGINE_COMPONENT(BattlePanel_Story)
@@ -52,10 +52,10 @@ class BattlePanel_Story : public engine::Component {
   engine::Ref<engine::Image> six;
   engine::Ref<MoveList_Story> mL;
   engine::Ref<Executer> e;
-  engine::Ref<UIHolder> ui;
-  engine::Ref<Player_Story> pl;
-  engine::Ref<Manager> M;
-  engine::Ref<Audio_Story> aS;
+  engine::Ref<BattleHud> ui;
+  engine::Ref<StoryHub> pl;
+  engine::Ref<ChapterAudio> M;
+  engine::Ref<BattleSounds> aS;
   engine::Ref<MoveImageUpdater> MIU;
   int l = 0;  // not used
 
@@ -92,6 +92,6 @@ class BattlePanel_Story : public engine::Component {
 
  private:
   // Plays a clip of the sound library once on the manager's effects source.
-  void playOnce(engine::AudioClip* Audio_Story::*clip);
+  void playOnce(engine::AudioClip* BattleSounds::*clip);
   void showMarkers(bool shown);
 };

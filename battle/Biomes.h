@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "world/BiomeType.h"
+#include "battle/BiomeType.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

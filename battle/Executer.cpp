@@ -14,13 +14,13 @@
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
-#include "world/Audio_Story.h"
-#include "world/Manager.h"
-#include "world/Player_Story.h"
+#include "battle/BattleSounds.h"
+#include "battle/ChapterAudio.h"
+#include "battle/StoryHub.h"
 
 namespace {
 
-engine::AudioClip* clipOf(const Audio_Story& a, MoveSound s) {
+engine::AudioClip* clipOf(const BattleSounds& a, MoveSound s) {
   switch (s) {
     case MoveSound::Fire: return a.Fire;
     case MoveSound::Bubble: return a.Bubble;
@@ -41,11 +41,11 @@ void Executer::Awake() {
 }
 
 void Executer::Start() {
-  p.reset(world().findComponent<Player_Story>());
+  p.reset(world().findComponent<StoryHub>());
   mL.reset(getComponent<MoveList_Story>());
   if (p) bp = p->bp;
-  aS.reset(world().findComponent<Audio_Story>());
-  M.reset(getComponent<Manager>());
+  aS.reset(world().findComponent<BattleSounds>());
+  M.reset(getComponent<ChapterAudio>());
 }
 
 void Executer::NewBattle() {

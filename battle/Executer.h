@@ -14,9 +14,9 @@
 #include "engine/core/Object.h"
 #include "engine/animation/Animator.h"
 
-class Audio_Story;
-class Manager;
-class Player_Story;
+class BattleSounds;
+class ChapterAudio;
+class StoryHub;
 class MoveList_Story;
 class BattlePanel_Story;
 
@@ -25,13 +25,13 @@ class Executer : public engine::Component {
  public:
   engine::Ref<engine::Animator> currentAnimation;
   engine::Ref<engine::Animator> currentEnemyAnimation;
-  engine::Ref<Audio_Story> aS;
-  engine::Ref<Manager> M;
+  engine::Ref<BattleSounds> aS;
+  engine::Ref<ChapterAudio> M;
   bool canAttack = true;
   bool e_canAttack = true;
   bool died = false;
   bool enemy_died = false;
-  engine::Ref<Player_Story> p;
+  engine::Ref<StoryHub> p;
   engine::Ref<MoveList_Story> mL;
   engine::Ref<CurrentHealth> enemyCH;
   engine::Ref<CurrentHealth> cH;

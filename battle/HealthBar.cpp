@@ -1,18 +1,19 @@
 #include "battle/HealthBar.h"
 
+#include "battle/EpisodeTurns.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
-#include "episodes/MoveList.h"
-#include "episodes/One.h"
-#include "episodes/Three.h"
 
 void HealthBar::Awake() {
   sceneName = world().activeSceneName();
-  if (sceneName == "1") ml = world().findComponent<One>();
-  if (sceneName == "3") ml3 = world().findComponent<Three>();
+  if (sceneName == "1") ml = EpisodeTurns::find(world(), 1);
+  if (sceneName == "3")
+    if (const engine::ClassInfo* director = engine::Registry::instance().find("Three"))
+      ml3 = world().findComponent(*director);
   if (Option == T::PickOne) {
     if (object().getComponentInParent<Quorvet>())
       Option = T::Mine;
@@ -35,8 +36,8 @@ void HealthBar::Start() {
 }
 
 void HealthBar::OnEnable() {
-  if (sceneName == "1" && Option == T::Enemy && ml) ml->EnemyBar = this;
-  if (sceneName == "3") ml3ml = world().findComponent<MoveList>();
+  if (sceneName == "1" && Option == T::Enemy && ml) ml->setEnemyBar(this);
+  if (sceneName == "3") ml3ml = EpisodeTurns::find(world(), 3);
 }
 
 void HealthBar::writeLines(const Stat& bars, const engine::Ref<Quorvet>& mine,
@@ -60,9 +61,9 @@ void HealthBar::writeLines(const Stat& bars, const engine::Ref<Quorvet>& mine,
 
 void HealthBar::Update() {
   if (sceneName == "1" && ml)
-    writeLines(ml->Stat_, ml->currentQuorvetClass, ml->CurrentEnemyQuorvetClass);
+    writeLines(ml->bars(), ml->playerRecord(), ml->enemyRecord());
   else if (sceneName == "3" && ml3ml)
-    writeLines(ml3ml->Stat_, ml3ml->currentQuorvetClass, ml3ml->CurrentEnemyQuorvetClass);
+    writeLines(ml3ml->bars(), ml3ml->playerRecord(), ml3ml->enemyRecord());
   if (Static) object().setPosition(OrigPos);
 }
 

@@ -12,12 +12,10 @@
 #include "engine/ui/Widgets.h"
 
 class EnemyQuorvet;
-class One;
+class EpisodeTurns;
 class Quorvet;
 class Stat;
-class Three;
-class MoveList;
-class Player_Story;
+class StoryHub;
 
 class HealthBar : public engine::Component {
   ENGINE_COMPONENT(HealthBar)
@@ -26,10 +24,12 @@ class HealthBar : public engine::Component {
   enum class T { PickOne = 0, Mine = 1, Enemy = 2 };
 
   engine::Ref<engine::Canvas> canv;
-  engine::Ref<One> ml;
-  engine::Ref<Three> ml3;
-  engine::Ref<MoveList> ml3ml;
-  engine::Ref<Player_Story> pl;  // not used
+  // Scene "1": the episode-1 director.
+  engine::Ref<EpisodeTurns> ml;
+  // Scene "3": the episode-3 director (Three), and its turn engine.
+  engine::Ref<engine::Component> ml3;
+  engine::Ref<EpisodeTurns> ml3ml;
+  engine::Ref<StoryHub> pl;  // not used
   engine::Vec3 OrigPos{0.0f};
   std::string sceneName;
   engine::Ref<engine::Text> LevelText;

@@ -14,7 +14,7 @@
 #include "creatures/QuorvetStats.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
-#include "world/Player_Story.h"
+#include "battle/StoryHub.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::array<const std::string*, 6> trainerSlots(const Trainer& t) {
 
 void MoveList_Story::Start() {
   E.reset(getComponent<Executer>());
-  p.reset(world().findComponent<Player_Story>());
+  p.reset(world().findComponent<StoryHub>());
   if (p) bp = p->bp;
 }
 

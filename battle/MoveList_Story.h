@@ -15,7 +15,7 @@
 
 class Executer;
 class BattlePanel_Story;
-class Player_Story;
+class StoryHub;
 class HealthBar;
 class Trainer;
 
@@ -44,7 +44,7 @@ class MoveList_Story : public engine::Component {
   int EnemyLevel = 0;
   engine::Ref<Executer> E;
   engine::Ref<BattlePanel_Story> bp;
-  engine::Ref<Player_Story> p;
+  engine::Ref<StoryHub> p;
   engine::Ref<engine::Text> bttleTxt;
   engine::Ref<HealthBar> MyBar;
   engine::Ref<HealthBar> EnemyBar;

@@ -6,13 +6,13 @@
 #include "creatures/EncryptedPrefs.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
-#include "world/Player_Story.h"
+#include "battle/StoryHub.h"
 
 namespace {
 constexpr float kFaintedHealth = -100.0f;
 }  // namespace
 
-void SwitchPanel::Awake() { p = world().findComponent<Player_Story>(); }
+void SwitchPanel::Awake() { p = world().findComponent<StoryHub>(); }
 
 void SwitchPanel::OnEnable() {
   if (a) a->PlayFromStart("SwitchPanelUp");
@@ -21,7 +21,7 @@ void SwitchPanel::OnEnable() {
 }
 
 void SwitchPanel::CheckAvailability() {
-  Player_Story& hub = *p;
+  StoryHub& hub = *p;
   const std::array<const std::string*, 6> party = {&hub.Slot1, &hub.Slot2, &hub.Slot3,
                                                    &hub.Slot4, &hub.Slot5, &hub.Slot6};
   const std::array<engine::Ref<engine::Button>*, 6> buttons = {&b1, &b2, &b3, &b4, &b5, &b6};

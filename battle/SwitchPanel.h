@@ -5,14 +5,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 
-class Player_Story;
-class UIHolder;
+class StoryHub;
+class BattleHud;
 
 class SwitchPanel : public engine::Component {
   ENGINE_COMPONENT(SwitchPanel)
  public:
-  engine::Ref<Player_Story> p;
-  engine::Ref<UIHolder> ui;  // not used
+  engine::Ref<StoryHub> p;
+  engine::Ref<BattleHud> ui;  // not used
   engine::Ref<engine::Animator> a;
   engine::Ref<engine::Text> t1;
   engine::Ref<engine::Text> t2;

@@ -11,12 +11,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
-#include "world/Audio_Story.h"
-#include "world/FirstPersonController.h"
-#include "world/Look.h"
-#include "world/Manager.h"
-#include "world/Player_Story.h"
-#include "world/UIHolder.h"
+#include "battle/BattleSounds.h"
+#include "battle/Facing.h"
+#include "battle/ChapterAudio.h"
+#include "battle/StoryHub.h"
+#include "battle/BattleHud.h"
 
 namespace {
 
@@ -45,12 +44,12 @@ void setWalking(engine::Animator* anim, bool walking) {
 
 void Trainer::Awake() {
   engine::World& w = world();
-  p = w.findComponent<Player_Story>();
-  ui = w.findComponent<UIHolder>();
+  p = w.findComponent<StoryHub>();
+  ui = w.findComponent<BattleHud>();
   ml = w.findComponent<MoveList_Story>();
-  M = w.findComponent<Manager>();
-  aS = w.findComponent<Audio_Story>();
-  l = getComponent<Look>();
+  M = w.findComponent<ChapterAudio>();
+  aS = w.findComponent<BattleSounds>();
+  l = getComponent<Facing>();
   anim = getComponent<engine::Animator>();
 
   const std::string& name = object().name();
@@ -82,13 +81,13 @@ void Trainer::OnTriggerEnter(engine::Collider& other) {
 
 engine::Seq Trainer::Caught() {
   if (called) co_return;
-  Player_Story& hub = *p;
+  StoryHub& hub = *p;
   // A battle starting or running, or another trainer's approach, holds
   // encounters off: this trainer waits for a later contact. So does a party
   // without a creature that can fight.
   if (!hub.canEncounter || !hub.canFight()) co_return;
   called = true;
-  if (hub.FP) hub.FP->setEnabled(false);
+  hub.stopMover();
   hub.canEncounter = false;
   look = true;
   move = true;
@@ -96,8 +95,8 @@ engine::Seq Trainer::Caught() {
   guide.object().show();
   guide.text = Name + " : " + CatchPhrase;
   setWalking(anim.get(), true);
-  Manager& manager = *M;
-  Audio_Story& library = *aS;
+  ChapterAudio& manager = *M;
+  BattleSounds& library = *aS;
   if (manager.BackGroundAudio) {
     manager.BackGroundAudio->setClip(library.TrainerBattle);
     manager.BackGroundAudio->play();

@@ -12,12 +12,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 
-class Player_Story;
-class UIHolder;
-class Look;
+class StoryHub;
+class BattleHud;
+class Facing;
 class MoveList_Story;
-class Manager;
-class Audio_Story;
+class ChapterAudio;
+class BattleSounds;
 
 class Trainer : public engine::Component {
   ENGINE_COMPONENT(Trainer)
@@ -25,13 +25,13 @@ class Trainer : public engine::Component {
   enum class Area { Grass = 0, Water = 1, Cave = 2, RockGym = 3, WaterGym = 4, Mountain = 5 };
   enum class Leader { None = 0, Malvus = 1, Selvie = 2, Korvath = 3, Pellora = 4 };
 
-  engine::Ref<Player_Story> p;
-  engine::Ref<UIHolder> ui;
-  engine::Ref<Look> l;
+  engine::Ref<StoryHub> p;
+  engine::Ref<BattleHud> ui;
+  engine::Ref<Facing> l;
   engine::Ref<engine::Animator> anim;
   engine::Ref<MoveList_Story> ml;
-  engine::Ref<Manager> M;
-  engine::Ref<Audio_Story> aS;
+  engine::Ref<ChapterAudio> M;
+  engine::Ref<BattleSounds> aS;
   engine::Ref<engine::Object> head;
   engine::Ref<engine::Object> LoseTrigger;
   int GoldAmount = 0;

@@ -4,7 +4,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "world/Player_Story.h"
+#include "battle/StoryHub.h"
 
 namespace {
 constexpr float kEncounterSeconds = 7.0f;
@@ -13,7 +13,7 @@ bool isPlayer(const engine::Collider& other) { return other.object().compareTag(
 }  // namespace
 
 void WildQuorvetTrigger::Start() {
-  p = world().findComponent<Player_Story>();
+  p = world().findComponent<StoryHub>();
   ml = world().findComponent<MoveList_Story>();
 }
 
@@ -24,7 +24,7 @@ void WildQuorvetTrigger::OnTriggerEnter(engine::Collider& other) {
 
 void WildQuorvetTrigger::OnTriggerStay(engine::Collider& other) {
   if (!isPlayer(other)) return;
-  Player_Story& hub = *p;
+  StoryHub& hub = *p;
   if (!hub.canEncounter) {
     hub.encounterTime = kEncounterSeconds;
     return;

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "world/BiomeType.h"
+#include "battle/BiomeType.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 
-class Player_Story;
+class StoryHub;
 class MoveList_Story;
 
 class WildQuorvetTrigger : public engine::Component {
   ENGINE_COMPONENT(WildQuorvetTrigger)
  public:
-  engine::Ref<Player_Story> p;
+  engine::Ref<StoryHub> p;
   engine::Ref<MoveList_Story> ml;
   BiomeType bT{};
   std::vector<std::string> PossibleQuorvet;

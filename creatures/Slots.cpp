@@ -3,11 +3,11 @@
 #include <string>
 
 #include "creatures/EncryptedPrefs.h"
+#include "creatures/Party.h"
 #include "engine/core/Describe.h"
-#include "world/Player_Story.h"
 
 void Slots::Start() {
-  p = getComponent<Player_Story>();
+  p = getComponent<Party>();
   R();
   callRepeating("R", 0.8f, 0.8f);
 }

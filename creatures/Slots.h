@@ -1,16 +1,16 @@
 #pragma once
 // Debug mirror of the stored health of the six party slots, refreshed every
 // 0.8 s from when it starts. The party's species come from the story hub on
-// the same object. Nothing reads its fields.
+// the same object (its Party slots). Nothing reads its fields.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class Player_Story;
+class Party;
 
 class Slots : public engine::Component {
   ENGINE_COMPONENT(Slots)
  private:
-  engine::Ref<Player_Story> p;
+  engine::Ref<Party> p;
 
  public:
   float Slot1Health = 0;

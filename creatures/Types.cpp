@@ -6,6 +6,7 @@
 #include "creatures/CurrentHealth.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Move.h"
+#include "creatures/Party.h"
 #include "creatures/Quorvet.h"
 #include "creatures/QuorvetStats.h"
 #include "creatures/Slots.h"
@@ -20,6 +21,7 @@ void registerTypes() {
   r.add<CurrentHealth>();
   r.add<EnemyQuorvet>();
   r.add<Move>();
+  r.add<Party>();
   r.add<Quorvet>();
   r.add<QuorvetStats>();
   r.add<Slots>();

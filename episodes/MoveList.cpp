@@ -41,6 +41,8 @@ bool copySlots(engine::World& world, const std::string& species, Slot* s1, Slot*
 
 void MoveList::Start() { E = getComponent<MoveExecuter>(); }
 
+void MoveList::setEnemyBar(HealthBar* bar) { EnemyBar = bar; }
+
 void MoveList::UseMove(int slot) {
   bttleTxt->object().show();
   if (!E) {

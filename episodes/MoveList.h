@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/EpisodeTurns.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
@@ -16,8 +17,8 @@
 class HealthBar;
 class MoveExecuter;
 
-class MoveList : public engine::Component {
-  ENGINE_COMPONENT(MoveList)
+class MoveList : public EpisodeTurns {
+  ENGINE_DERIVED_COMPONENT(MoveList, EpisodeTurns)
  public:
   std::string Move1;
   std::string Move2;
@@ -44,11 +45,19 @@ class MoveList : public engine::Component {
   engine::Ref<HealthBar> MyBar;
   engine::Ref<HealthBar> EnemyBar;  // not used
 
+  // Its battle as the labels and the battle panel see it.
+  int episode() const override { return 3; }
+  const Stat& bars() const override { return Stat_; }
+  const engine::Ref<Quorvet>& playerRecord() const override { return currentQuorvetClass; }
+  const engine::Ref<EnemyQuorvet>& enemyRecord() const override { return CurrentEnemyQuorvetClass; }
+  void setEnemyBar(HealthBar* bar) override;
+  std::array<const std::string*, 4> moves() const override { return {&Move1, &Move2, &Move3, &Move4}; }
+
   // The resolver beside it.
   void Start() override;
 
   // A move button: the player's move, then the enemy's turn.
-  void UseMove(int slot);
+  void UseMove(int slot) override;
   engine::Seq EnemyAttack(int seconds);
   void EnemyUseMove();
   // The starter: types and move slots by species, health and bars.

@@ -239,6 +239,8 @@ void One::FightButtonConfiguration() {
   if (auto* icons = world().findComponent<MoveImageUpdater>()) icons->ShowIcons({&Move1, nullptr, nullptr, nullptr});
 }
 
+void One::setEnemyBar(HealthBar* bar) { EnemyBar = bar; }
+
 void One::UseMove(int slot) {
   bttleTxt->object().show();
   if (slot == 1) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/DamageRule.h"
+#include "battle/EpisodeTurns.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/EnemyQuorvet.h"
@@ -22,8 +23,8 @@
 
 class HealthBar;
 
-class One : public engine::Component {
-  ENGINE_COMPONENT(One)
+class One : public EpisodeTurns {
+  ENGINE_DERIVED_COMPONENT(One, EpisodeTurns)
  public:
   engine::Ref<engine::Image> blk;
   // The letterbox bars.
@@ -100,6 +101,14 @@ class One : public engine::Component {
   engine::Ref<CurrentHealth> enemyCH;
   engine::Ref<engine::Object> currentQuorvetGO;
 
+  // Its battle as the labels and the battle panel see it.
+  int episode() const override { return 1; }
+  const Stat& bars() const override { return Stat_; }
+  const engine::Ref<Quorvet>& playerRecord() const override { return currentQuorvetClass; }
+  const engine::Ref<EnemyQuorvet>& enemyRecord() const override { return CurrentEnemyQuorvetClass; }
+  void setEnemyBar(HealthBar* bar) override;
+  std::array<const std::string*, 4> moves() const override { return {&Move1, &Move2, &Move3, &Move4}; }
+
   // Makes sure the species catalogue exists.
   void Awake() override;
   // Finds the references and begins the opening.
@@ -127,7 +136,7 @@ class One : public engine::Component {
   // The fight button: the move's name and element icon.
   void FightButtonConfiguration();
   // The move button (slot 1).
-  void UseMove(int slot);
+  void UseMove(int slot) override;
   void ExecuteMove(const std::string& move);
   engine::Seq EnemyAttack(float f);
   void EnemyUseMove();

@@ -71,8 +71,7 @@ engine::Seq LoadingScreen::Load() {
 }
 
 void LoadingScreen::Describe(engine::ClassDef<LoadingScreen>& d) {
-  d.field("sceneName", &LoadingScreen::sceneName)
-      .field("txt", &LoadingScreen::txt)
+  d.field("txt", &LoadingScreen::txt)
       .field("circleBar", &LoadingScreen::circleBar)
       .field("blk", &LoadingScreen::blk)
       .field("destroyables", &LoadingScreen::destroyables)

@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
+#include "world/SceneSwitcher.h"
 
-class LoadingScreen : public engine::Component {
-  ENGINE_COMPONENT(LoadingScreen)
+class LoadingScreen : public SceneSwitcher {
+  ENGINE_DERIVED_COMPONENT(LoadingScreen, SceneSwitcher)
  public:
-  // The scene to load; the caller sets it right after showing the object.
-  std::string sceneName;
   // Progress label.
   engine::Ref<engine::Text> txt;
   // Circular progress bar.

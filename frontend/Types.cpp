@@ -15,6 +15,7 @@
 #include "frontend/SkinPanel.h"
 #include "frontend/UIFaders.h"
 #include "frontend/lol.h"
+#include "world/StoryLinks.h"
 
 namespace frontend {
 
@@ -33,6 +34,8 @@ void registerTypes() {
   r.add<SkinPanel>();
   r.add<UIFaders>();
   r.add<lol>();
+  // The story world's kill zone asks for an interstitial.
+  StoryLinks::interstitial = &Ads::Interstitial;
 }
 
 }  // namespace frontend

@@ -132,6 +132,11 @@ void PanelSync::ChangeCurrentQVT(int slot) {
   Check();
 }
 
+engine::Image& PanelSync::slotPicture(int slot) {
+  const engine::Ref<engine::Image>* images[] = {&I1, &I2, &I3, &I4, &I5, &I6};
+  return **images[slot - 1];
+}
+
 void PanelSync::Describe(engine::ClassDef<PanelSync>& d) {
   d.field("I1", &PanelSync::I1)
       .field("I2", &PanelSync::I2)

@@ -4,15 +4,15 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/ui/Widgets.h"
+#include "world/PartyDisplay.h"
 
 class Executer;
 class Player_Story;
 class UIHolder;
 
-class PanelSync : public engine::Component {
-  ENGINE_COMPONENT(PanelSync)
+class PanelSync : public PartyDisplay {
+  ENGINE_DERIVED_COMPONENT(PanelSync, PartyDisplay)
  public:
   // Found by type when created.
   engine::Ref<Executer> E;
@@ -44,11 +44,12 @@ class PanelSync : public engine::Component {
   // Hides the arrows, then refreshes.
   void Start() override;
   // Level lines, slot pictures and the current-creature arrow.
-  void Check();
+  void Check() override;
   // The six health lines.
-  void CheckHealth();
+  void CheckHealth() override;
   // Slot buttons 2 .. 6 pressable exactly when their slot is filled.
-  void CheckButtons();
+  void CheckButtons() override;
+  engine::Image& slotPicture(int slot) override;
   // Makes the creature of a slot the current one and stores it.
   void ChangeCurrentQVT(int slot);
 

@@ -12,8 +12,6 @@ void Audio_Story::Describe(engine::ClassDef<Audio_Story>& d) {
       .field("Mart", &Audio_Story::Mart)
       .field("Center", &Audio_Story::Center)
       .field("MalvusGym", &Audio_Story::MalvusGym)
-      .field("MalvusBattle", &Audio_Story::MalvusBattle)
-      .field("TrainerBattle", &Audio_Story::TrainerBattle)
       .field("OrlaneForest", &Audio_Story::OrlaneForest)
       .field("DurnholdCity", &Audio_Story::DurnholdCity)
       .field("NetherLution", &Audio_Story::NetherLution)
@@ -21,16 +19,7 @@ void Audio_Story::Describe(engine::ClassDef<Audio_Story>& d) {
       .field("Lakmere", &Audio_Story::Lakmere)
       .field("WildBattle", &Audio_Story::WildBattle)
       .field("XPUP", &Audio_Story::XPUP)
-      .field("Olopton", &Audio_Story::Olopton)
-      .field("BagNoise", &Audio_Story::BagNoise)
-      .field("SFX1", &Audio_Story::SFX1)
-      .field("Fire", &Audio_Story::Fire)
-      .field("Bubble", &Audio_Story::Bubble)
-      .field("Hit1", &Audio_Story::Hit1)
-      .field("Scratch", &Audio_Story::Scratch)
-      .field("Bite", &Audio_Story::Bite)
-      .field("Punch", &Audio_Story::Punch)
-      .field("voices", &Audio_Story::voices);
+      .field("Olopton", &Audio_Story::Olopton);
 }
 
 ENGINE_CLASS(Audio_Story)

@@ -1,13 +1,11 @@
 #pragma once
 // The library of music and sound clips of the story chapters; kept alive
-// across scene loads.
-#include <vector>
-
+// across scene loads. The clips the battle plays are its BattleSounds part.
+#include "battle/BattleSounds.h"
 #include "engine/core/Assets.h"
-#include "engine/core/Component.h"
 
-class Audio_Story : public engine::Component {
-  ENGINE_COMPONENT(Audio_Story)
+class Audio_Story : public BattleSounds {
+  ENGINE_DERIVED_COMPONENT(Audio_Story, BattleSounds)
  public:
   engine::AudioClip* TessombTown = nullptr;
   engine::AudioClip* Route2 = nullptr;
@@ -15,8 +13,6 @@ class Audio_Story : public engine::Component {
   engine::AudioClip* Mart = nullptr;
   engine::AudioClip* Center = nullptr;
   engine::AudioClip* MalvusGym = nullptr;
-  engine::AudioClip* MalvusBattle = nullptr;
-  engine::AudioClip* TrainerBattle = nullptr;
   engine::AudioClip* OrlaneForest = nullptr;
   engine::AudioClip* DurnholdCity = nullptr;
   engine::AudioClip* NetherLution = nullptr;
@@ -25,16 +21,6 @@ class Audio_Story : public engine::Component {
   engine::AudioClip* WildBattle = nullptr;
   engine::AudioClip* XPUP = nullptr;
   engine::AudioClip* Olopton = nullptr;
-  engine::AudioClip* BagNoise = nullptr;
-  engine::AudioClip* SFX1 = nullptr;
-  engine::AudioClip* Fire = nullptr;
-  engine::AudioClip* Bubble = nullptr;
-  engine::AudioClip* Hit1 = nullptr;
-  engine::AudioClip* Scratch = nullptr;
-  engine::AudioClip* Bite = nullptr;
-  engine::AudioClip* Punch = nullptr;
-  // Trainer voice lines.
-  std::vector<engine::AudioClip*> voices;
 
   // Marks its object as surviving scene loads.
   void Awake() override;

@@ -3,10 +3,10 @@
 #include "creatures/Prefs.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
-#include "frontend/LoadingScreen.h"
 #include "world/Arrival.h"
 #include "world/Player_Story.h"
 #include "world/UIHolder.h"
+#include "world/SceneSwitcher.h"
 
 std::string EndScene::SceneFor(int level) {
   switch (level) {
@@ -53,7 +53,7 @@ engine::Seq EndScene::Exit() {
   Prefs::SetInt("Scene", LevelToLoad);
   LoadGO->show();
   // The loading screen starts after this frame, so it reads the name set here.
-  auto* loader = LoadGO->getComponent<LoadingScreen>();
+  auto* loader = LoadGO->getComponent<SceneSwitcher>();
   if (!loader) {
     world().log().error(displayName() + ": \"" + LoadGO->name() + "\" carries no LoadingScreen");
     co_return;

@@ -1,10 +1,10 @@
 #pragma once
 // Keeps facing the target about the vertical axis.
-#include "engine/core/Component.h"
+#include "battle/Facing.h"
 #include "engine/core/Object.h"
 
-class Look : public engine::Component {
-  ENGINE_COMPONENT(Look)
+class Look : public Facing {
+  ENGINE_DERIVED_COMPONENT(Look, Facing)
  public:
   engine::Ref<engine::Object> target;
 

@@ -11,9 +11,9 @@
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/input/Joystick.h"
-#include "screens/PanelSync.h"
 #include "world/Audio_Story.h"
 #include "world/FirstPersonController.h"
+#include "world/PartyDisplay.h"
 #include "world/Player_Story.h"
 #include "world/TownMusic.h"
 #include "world/UIHolder.h"
@@ -24,7 +24,7 @@ void Manager::Start() {
   p = world().findComponent<Player_Story>();
   if (p) player = &p->object();
   ui = world().findComponent<UIHolder>();
-  ps = world().findComponent<PanelSync>();
+  ps = world().findComponent<PartyDisplay>();
   AST = world().findComponent<Audio_Story>();
 
   // The heads-up steps need the holder and its fade image; without them they
@@ -218,8 +218,6 @@ void Manager::Describe(engine::ClassDef<Manager>& d) {
       .field("DLight", &Manager::DLight)
       .field("BadgeWinnerPref", &Manager::BadgeWinnerPref)
       .field("Notifier", &Manager::Notifier)
-      .field("BackGroundAudio", &Manager::BackGroundAudio)
-      .field("SFX", &Manager::SFX)
       .field("CenterGO", &Manager::CenterGO)
       .field("MartGO", &Manager::MartGO)
       .field("PH", &Manager::PH);

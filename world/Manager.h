@@ -5,6 +5,7 @@
 // and answers the messages of trigger volumes and heads-up buttons.
 #include <string>
 
+#include "battle/ChapterAudio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -12,20 +13,20 @@
 #include "engine/ui/Widgets.h"
 
 class Audio_Story;
-class PanelSync;
+class PartyDisplay;
 class Player_Story;
 class QuorvetHolder;
 class UIHolder;
 
-class Manager : public engine::Component {
-  ENGINE_COMPONENT(Manager)
+class Manager : public ChapterAudio {
+  ENGINE_DERIVED_COMPONENT(Manager, ChapterAudio)
  public:
   // Found at start.
   engine::Ref<Player_Story> p;
   engine::Ref<UIHolder> ui;
   // The hub's object.
   engine::Ref<engine::Object> player;
-  engine::Ref<PanelSync> ps;
+  engine::Ref<PartyDisplay> ps;
   engine::Ref<Audio_Story> AST;
   // The battle arena (scene data).
   engine::Ref<QuorvetHolder> PH;
@@ -40,10 +41,6 @@ class Manager : public engine::Component {
   const engine::Template* BadgeWinnerPref = nullptr;
   // The area banner.
   engine::Ref<engine::Object> Notifier;
-  // Music source.
-  engine::Ref<engine::AudioSource> BackGroundAudio;
-  // One-shot effect source.
-  engine::Ref<engine::AudioSource> SFX;
   // The name Sync last received.
   std::string current;
   engine::Ref<engine::Object> CenterGO;

@@ -2,13 +2,13 @@
 // buttons and the evolution sequence.
 #include "creatures/EncryptedPrefs.h"
 #include "engine/core/World.h"
-#include "screens/CreaturePictures.h"
-#include "screens/PanelSync.h"
 #include "world/Arrival.h"
 #include "world/EvolutionTable.h"
 #include "world/FirstPersonController.h"
 #include "world/Manager.h"
+#include "world/PartyDisplay.h"
 #include "world/Player_Story.h"
+#include "world/StoryLinks.h"
 #include "world/UIHolder.h"
 
 namespace {
@@ -22,11 +22,6 @@ engine::Button& evolveButton(UIHolder& ui, int slot) {
   const engine::Ref<engine::Button>* buttons[] = {&ui.evolveBttn1, &ui.evolveBttn2, &ui.evolveBttn3,
                                                   &ui.evolveBttn4, &ui.evolveBttn5, &ui.evolveBttn6};
   return **buttons[slot - 1];
-}
-
-engine::Image& partyPicture(PanelSync& ps, int slot) {
-  const engine::Ref<engine::Image>* images[] = {&ps.I1, &ps.I2, &ps.I3, &ps.I4, &ps.I5, &ps.I6};
-  return **images[slot - 1];
 }
 
 std::string levelKey(const std::string& species) { return species + "Level"; }
@@ -43,7 +38,7 @@ void Manager::OpenEvoPanel() {
     // A species this slot's button does not know leaves the button as it was.
     if (!species.empty() && !rule) continue;
     engine::Button& button = evolveButton(*ui, n);
-    engine::Image& picture = partyPicture(*ps, n);
+    engine::Image& picture = ps->slotPicture(n);
     button.image->sprite = picture.sprite;
     bool ready = rule && rule->level > 0 && EncryptedPrefs::GetInt(levelKey(species)) >= rule->level;
     button.interactable = ready;
@@ -98,7 +93,8 @@ engine::Seq Manager::Evolve(std::string QVT, int slot) {
   // judges the new one, with the new picture.
   engine::Button& button = evolveButton(*ui, slot);
   button.interactable = false;
-  if (engine::Sprite* const* picture = SpeciesPictures::SpriteFor(*ui, QVT, SpeciesPictures::PartyPanel))
+  engine::Sprite* const* picture = StoryLinks::partyPicture ? StoryLinks::partyPicture(*ui, QVT) : nullptr;
+  if (picture)
     button.image->sprite = *picture;
   ui->blk->crossFadeAlpha(0, 1);
   co_await engine::wait(1);

@@ -1,3 +1,4 @@
+#include "world/PartyDisplay.h"
 #include "world/Player_Story.h"
 
 #include <cmath>
@@ -18,7 +19,6 @@
 #include "engine/core/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "screens/PanelSync.h"
 #include "world/Audio_Story.h"
 #include "world/CanvasHolder.h"
 #include "world/FirstPersonController.h"
@@ -131,6 +131,10 @@ int Player_Story::firstAbleSlot() const {
       return n;
   }
   return 0;
+}
+
+void Player_Story::stopMover() {
+  if (FP) FP->setEnabled(false);
 }
 
 bool Player_Story::canFight() const { return species_setup::find(species_setup::Side::Player, Slot1) != nullptr; }
@@ -556,10 +560,6 @@ void Player_Story::CheckEnemyQuorvet(QuorvetHolder* holder, Trainer* trainer) {
 void Player_Story::Describe(engine::ClassDef<Player_Story>& d) {
   d.field("UJ", &Player_Story::UJ)
       .field("ps", &Player_Story::ps)
-      .field("cam", &Player_Story::cam)
-      .field("encounterTime", &Player_Story::encounterTime)
-      .field("RepelTime", &Player_Story::RepelTime)
-      .field("bp", &Player_Story::bp)
       .field("CatchRate", &Player_Story::CatchRate)
       .field("BallBonus", &Player_Story::BallBonus);
   d.method("RestoreAll", &Player_Story::RestoreAll)

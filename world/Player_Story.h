@@ -1,11 +1,12 @@
 #pragma once
+#include "battle/StoryHub.h"
 #include "battle/Trainer.h"
-#include "world/BiomeType.h"
 // The story hub on the player object of every chapter scene: the party (a copy
 // of the encrypted slots), the creature in battle, the battle flags and the
 // wild-encounter timer. Places the player at the chapter's spawn when created,
 // starts wild battles when the timer runs out, and runs battle entry and exit
-// and the per-species battle set-up.
+// and the per-species battle set-up. What the battle reads and calls of it
+// is its StoryHub part.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,14 +20,14 @@ class Executer;
 class FirstPersonController;
 class Manager;
 class MoveList_Story;
-class PanelSync;
+class PartyDisplay;
 class Quorvet;
 class QuorvetHolder;
 class Trainer;
 class UIHolder;
 
-class Player_Story : public engine::Component {
-  ENGINE_COMPONENT(Player_Story)
+class Player_Story : public StoryHub {
+  ENGINE_DERIVED_COMPONENT(Player_Story, StoryHub)
  public:
   // Area kind of a battle backdrop.
   using BiomeType = ::BiomeType;
@@ -42,43 +43,12 @@ class Player_Story : public engine::Component {
   engine::Ref<CanvasHolder> C;
   // The on-screen joystick (scene data).
   engine::Ref<engine::Joystick> UJ;
-  // The battle arena last used by a set-up.
-  engine::Ref<QuorvetHolder> PH;
-  engine::Ref<PanelSync> ps;
-  // Trainer of the running or last trainer battle.
-  engine::Ref<Trainer> T;
-  bool canEncounter = false;
-  bool wildQuorvetBattle = false;
-  bool trainerBattle = false;
-  // True from the swap into a battle until the battle is left (the escape
-  // begins, or ReturnFromBattle); turn steps do nothing while it is false.
-  bool inBattle = false;
-  // Overworld camera object, hidden during battles.
-  engine::Ref<engine::Object> cam;
-  // Model of the creature in battle.
-  engine::Ref<engine::Object> currentQuorvetGO;
-  engine::Ref<Quorvet> currentQuorvetClass;
-  engine::Ref<BattlePanel_Story> bp;
+  engine::Ref<PartyDisplay> ps;
   engine::Ref<FirstPersonController> FP;
-  // Seconds until the next wild encounter; encounter zones count it down.
-  float encounterTime = 7;
-  // Remaining repel seconds.
-  float RepelTime = 0;
   // Stored "LastCenter" + chapter, read when created.
   std::string q;
   // Where the spawn rule put the player when the chapter loaded.
   engine::Vec3 chapterStart{0, 0, 0};
-  std::string Slot1;
-  std::string Slot2;
-  std::string Slot3;
-  std::string Slot4;
-  std::string Slot5;
-  std::string Slot6;
-  // Species of the creature in battle; "" until the first battle.
-  std::string currentQuorvet;
-  // Species picked for the next wild battle.
-  std::string currentWildQuorvet;
-  Player_Story::BiomeType currentBiome = BiomeType::Grass;
   // Catch test factors of a ball throw: the species' catch rate and the
   // ball's bonus. Both 0 by default, so no throw catches.
   float CatchRate = 0;
@@ -91,7 +61,8 @@ class Player_Story : public engine::Component {
   // Starts a wild battle once the encounter timer has run out.
   void Update() override;
   // A battle can be fought: the creature in slot 1 has a player-side set-up.
-  bool canFight() const;
+  bool canFight() const override;
+  void stopMover() override;
   // The first party slot (1 .. 6) whose creature can fight: not stored as
   // fainted, and shown by the arena; 0 when none can.
   int firstAbleSlot() const;
@@ -120,9 +91,9 @@ class Player_Story : public engine::Component {
   // Wild battle start; the backdrop follows currentBiome, not the argument.
   engine::Seq Battle(Player_Story::BiomeType biome);
   // Trainer battle start against the trainer's party.
-  engine::Seq TrainerBattle(engine::Ref<Trainer> trainer);
+  engine::Seq TrainerBattle(engine::Ref<Trainer> trainer) override;
   // Leaves the battle through a black fade.
-  engine::Seq Ran();
+  engine::Seq Ran() override;
   // Restores the overworld view, the mover and encounters.
   void ReturnFromBattle();
   // Ends a won trainer battle: stores the win and awards a leader's badge.
@@ -132,9 +103,9 @@ class Player_Story : public engine::Component {
   // Fades out of a lost battle.
   engine::Seq Lost();
   // Colours the six enemy-party markers.
-  void UpdateEnemyPanel();
+  void UpdateEnemyPanel() override;
   // Shows the throw of a capture ball of the given kind.
-  engine::Seq ThrowBall(std::string kind);
+  engine::Seq ThrowBall(std::string kind) override;
   // One catch test against the enemy in battle (draws four integers unless
   // the test passes at once).
   bool CatchTest();
@@ -148,7 +119,7 @@ class Player_Story : public engine::Component {
   // Sets up the wild enemy currentWildQuorvet.
   void CheckWildEnemyQuorvet(QuorvetHolder* holder);
   // Sets up the trainer creature named by the turn engine, then shows the panel.
-  void CheckEnemyQuorvet(QuorvetHolder* holder, Trainer* trainer);
+  void CheckEnemyQuorvet(QuorvetHolder* holder, Trainer* trainer) override;
 
   static void Describe(engine::ClassDef<Player_Story>& d);
 

@@ -34,10 +34,12 @@
 #include "world/LoseTrigger.h"
 #include "world/Manager.h"
 #include "world/MovePlayer.h"
+#include "world/PartyDisplay.h"
 #include "world/PitchRandomizer.h"
 #include "world/Player_Story.h"
 #include "world/PositionReset.h"
 #include "world/Rot.h"
+#include "world/SceneSwitcher.h"
 #include "world/RotateAxis.h"
 #include "world/RunningScript.h"
 #include "world/TestPlayer.h"
@@ -93,10 +95,12 @@ void registerTypes() {
   r.add<LoseTrigger>();
   r.add<Manager>();
   r.add<MovePlayer>();
+  r.add<PartyDisplay>();
   r.add<PitchRandomizer>();
   r.add<Player_Story>();
   r.add<PositionReset>();
   r.add<Rot>();
+  r.add<SceneSwitcher>();
   r.add<RotateAxis>();
   r.add<RunningScript>();
   r.add<TestPlayer>();

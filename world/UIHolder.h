@@ -1,13 +1,14 @@
 #pragma once
 // Holder of a chapter canvas's heads-up widgets and sprites, all scene data;
 // other components find it by type and read its fields.
+#include "battle/BattleHud.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
 
-class UIHolder : public engine::Component {
-  ENGINE_COMPONENT(UIHolder)
+class UIHolder : public BattleHud {
+  ENGINE_DERIVED_COMPONENT(UIHolder, BattleHud)
  public:
   // Full-screen fade image.
   engine::Ref<engine::Image> blk;
@@ -19,8 +20,6 @@ class UIHolder : public engine::Component {
   engine::Ref<engine::Image> Badge6;
   engine::Ref<engine::Image> Badge7;
   engine::Ref<engine::Image> Badge8;
-  // The overworld guide line.
-  engine::Ref<engine::Text> GuiderText;
   engine::Ref<engine::Text> goldText;
   engine::Ref<engine::Text> DiamondsTxt;
   engine::Ref<engine::Text> PotionTxt;
@@ -35,8 +34,6 @@ class UIHolder : public engine::Component {
   engine::Ref<engine::Object> pauseScreen;
   engine::Ref<engine::Object> computerScreen;
   engine::Ref<engine::Object> marketScreen;
-  engine::Ref<engine::Object> TopSlide;
-  engine::Ref<engine::Object> BottomSlide;
   engine::Ref<engine::Object> Arrow1;
   engine::Ref<engine::Object> Arrow2;
   engine::Ref<engine::Object> Arrow3;
@@ -109,8 +106,6 @@ class UIHolder : public engine::Component {
   engine::Sprite* jazom = nullptr;
   engine::Sprite* gribak = nullptr;
   engine::Sprite* drerke = nullptr;
-  engine::Sprite* Malvus = nullptr;
-  engine::Sprite* Selvie = nullptr;
   engine::Sprite* ElectricBadge = nullptr;
   engine::Sprite* GrassBadge = nullptr;
   engine::Sprite* RockBadge = nullptr;

@@ -33,7 +33,7 @@ void PartyWatch::observe(engine::World& world, Narration& out) {
 
 void PartyWatch::party(Narration& out) {
   const Player_Story& hub = *hub_;
-  const PanelSync* panel = hub.ps.get();
+  const auto* panel = static_cast<const PanelSync*>(hub.ps.get());  // the one party display
   const std::string* slots[] = {&hub.Slot1, &hub.Slot2, &hub.Slot3, &hub.Slot4, &hub.Slot5, &hub.Slot6};
   const engine::Ref<engine::Text>* levels[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
   const engine::Ref<engine::Text>* healths[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};

@@ -1,6 +1,6 @@
 #pragma once
 // The area kind of an encounter or trainer battle, which picks the backdrop.
-// Declared by the story hub (Player_Story::BiomeType) and used by the battle.
+// The story hub names it Player_Story::BiomeType.
 #include "engine/core/Fields.h"
 
 enum class BiomeType : int {

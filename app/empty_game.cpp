@@ -1,1 +1,0 @@
-// The game library is empty until its first folder has sources.
