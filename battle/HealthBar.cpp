@@ -3,9 +3,10 @@
 #include "battle/EpisodeTurns.h"
 #include "creatures/EnemyQuorvet.h"
 #include "creatures/Quorvet.h"
+#include "creatures/Stat.h"
 #include "engine/core/Describe.h"
-#include "engine/core/World.h"
 #include "engine/core/Registry.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
 void HealthBar::Awake() {
