@@ -1,0 +1,3 @@
+#pragma once
+#include "battle/Executer.h"
+#include "world/Player_Story.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "battle/StoryHub.h"
+#include "screens/PanelSync.h"

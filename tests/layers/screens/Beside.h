@@ -1,0 +1,3 @@
+#pragma once
+#include "frontend/Ads.h"
+#include "world/Manager.h"
