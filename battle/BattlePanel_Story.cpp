@@ -2,17 +2,17 @@
 
 #include <array>
 
+#include "battle/BattleHud.h"
+#include "battle/BattleSounds.h"
+#include "battle/ChapterAudio.h"
 #include "battle/EpisodeTurns.h"
 #include "battle/Executer.h"
 #include "battle/MoveImageUpdater.h"
 #include "battle/MoveList_Story.h"
+#include "battle/StoryHub.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
-#include "battle/BattleSounds.h"
-#include "battle/ChapterAudio.h"
-#include "battle/StoryHub.h"
-#include "battle/BattleHud.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // and the sound-effect source. The story scene manager (Manager, in the story
 // world) derives from it and is the only one; a scene cannot make one. Found
 // by type as the manager itself is.
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/audio/AudioSource.h"
 
 class ChapterAudio : public engine::Component {
   ENGINE_COMPONENT(ChapterAudio)

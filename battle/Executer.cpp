@@ -3,10 +3,13 @@
 #include <array>
 
 #include "battle/BattlePanel_Story.h"
+#include "battle/BattleSounds.h"
+#include "battle/ChapterAudio.h"
 #include "battle/DamageRule.h"
 #include "battle/HealthBar.h"
 #include "battle/MoveList_Story.h"
 #include "battle/MoveTable.h"
+#include "battle/StoryHub.h"
 #include "battle/Trainer.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/EnemyQuorvet.h"
@@ -14,9 +17,6 @@
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
-#include "battle/BattleSounds.h"
-#include "battle/ChapterAudio.h"
-#include "battle/StoryHub.h"
 
 namespace {
 

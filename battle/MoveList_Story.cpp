@@ -7,6 +7,7 @@
 #include "battle/Executer.h"
 #include "battle/ExperienceYield.h"
 #include "battle/HealthBar.h"
+#include "battle/StoryHub.h"
 #include "battle/Trainer.h"
 #include "battle/species/TableMoveSet.h"
 #include "battle/species/TurnSlots.h"
@@ -14,7 +15,6 @@
 #include "creatures/QuorvetStats.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
-#include "battle/StoryHub.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "battle/StoryHub.h"
 #include "creatures/EncryptedPrefs.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
-#include "battle/StoryHub.h"
 
 namespace {
 constexpr float kFaintedHealth = -100.0f;

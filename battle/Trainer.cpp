@@ -4,18 +4,18 @@
 #include <array>
 #include <string_view>
 
+#include "battle/BattleHud.h"
+#include "battle/BattleSounds.h"
+#include "battle/ChapterAudio.h"
+#include "battle/Facing.h"
 #include "battle/MoveList_Story.h"
+#include "battle/StoryHub.h"
 #include "creatures/Prefs.h"
 #include "engine/core/Describe.h"
 #include "engine/core/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Widgets.h"
-#include "battle/BattleSounds.h"
-#include "battle/Facing.h"
-#include "battle/ChapterAudio.h"
-#include "battle/StoryHub.h"
-#include "battle/BattleHud.h"
 
 namespace {
 

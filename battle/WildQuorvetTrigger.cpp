@@ -1,10 +1,10 @@
 #include "battle/WildQuorvetTrigger.h"
 
 #include "battle/MoveList_Story.h"
+#include "battle/StoryHub.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "battle/StoryHub.h"
 
 namespace {
 constexpr float kEncounterSeconds = 7.0f;

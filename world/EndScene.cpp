@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "world/Arrival.h"
 #include "world/Player_Story.h"
-#include "world/UIHolder.h"
 #include "world/SceneSwitcher.h"
+#include "world/UIHolder.h"
 
 std::string EndScene::SceneFor(int level) {
   switch (level) {
