@@ -1,6 +1,7 @@
-// The first chapter's frame in a window at the settings' screen size on this
-// machine's renderer (Mesa's software one under Xvfb), against the headless
-// frame of the same scene: the overworld at the spawn point, and a battle.
+// Each chapter's frame in a window of 1920 x 1080 on this machine's renderer
+// (Mesa's software one under Xvfb), against the headless frame of the same
+// scene: every chapter's overworld at its spawn point, and a battle in the
+// first.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,14 +24,16 @@ namespace {
 using engine::platform::GameWindow;
 using engine::platform::VirtualDisplay;
 
-std::unique_ptr<engine::World> outside(bool battle) {
+std::unique_ptr<engine::World> chapter(const char* scene, bool battle) {
   engine::WorldOptions o;
   o.store = std::make_unique<engine::MemoryStore>();
+  o.settings.set("screenWidth", 1920);
+  o.settings.set("screenHeight", 1080);
   auto world = std::make_unique<engine::World>(std::move(o));
   world->setRandom(std::make_unique<engine::GeneratorRandom>(7));
   EncryptedPrefs::SetString("Slot1", "Zadeshish");
   EncryptedPrefs::SetInt("ZadeshishLevel", 8);
-  world->loadScene("Outside");
+  world->loadScene(scene);
   if (battle) {
     auto* hub = world->findComponent<Player_Story>();
     auto& input = world->module<engine::InputModule>();
@@ -45,15 +48,15 @@ std::unique_ptr<engine::World> outside(bool battle) {
   return world;
 }
 
-void headless(benchmark::State& state, bool battle) {
-  auto world = outside(battle);
+void headless(benchmark::State& state, const char* scene, bool battle) {
+  auto world = chapter(scene, battle);
   for (auto _ : state) world->frame();
 }
 
-void windowed(benchmark::State& state, bool battle) {
+void windowed(benchmark::State& state, const char* scene, bool battle) {
   std::unique_ptr<VirtualDisplay> display;
-  if (!VirtualDisplay::displayPresent()) display = std::make_unique<VirtualDisplay>();
-  auto world = outside(battle);
+  if (!VirtualDisplay::displayPresent()) display = std::make_unique<VirtualDisplay>(1920, 1080);
+  auto world = chapter(scene, battle);
   GameWindow window(*world, false);
   const int64_t period = engine::kTicksPerSecond / world->app().targetFrameRate();
   for (auto _ : state) {
@@ -64,14 +67,16 @@ void windowed(benchmark::State& state, bool battle) {
   state.counters["height"] = window.window().size().y;
 }
 
-void BM_HeadlessOutsideOverworld(benchmark::State& s) { headless(s, false); }
-void BM_WindowedOutsideOverworld(benchmark::State& s) { windowed(s, false); }
-void BM_HeadlessOutsideBattle(benchmark::State& s) { headless(s, true); }
-void BM_WindowedOutsideBattle(benchmark::State& s) { windowed(s, true); }
-BENCHMARK(BM_HeadlessOutsideOverworld)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WindowedOutsideOverworld)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HeadlessOutsideBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WindowedOutsideBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(headless, Outside, "Outside", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(windowed, Outside, "Outside", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(headless, Outside2, "Outside2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(windowed, Outside2, "Outside2", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(headless, Outside3, "Outside3", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(windowed, Outside3, "Outside3", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(headless, Outside4, "Outside4", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(windowed, Outside4, "Outside4", false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(headless, OutsideBattle, "Outside", true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(windowed, OutsideBattle, "Outside", true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

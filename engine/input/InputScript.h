@@ -16,7 +16,7 @@
 //   [ {"frame": 30, "key": "Space"},
 //     {"frame": 60, "joystick": "Movement", "axes": [0, 1]},
 //     {"frame": 60, "axis": "Vertical", "value": 1},
-//     {"frame": 90, "click": "Canvas/Play"},       // object path of a Button
+//     {"frame": 90, "click": "Canvas/Play"},       // object path of a Button, pressed at its centre as a tap would be
 //     {"frame": 95, "drag": [12, 0]},
 //     {"frame": 99, "tap": [400, 300]},
 //     {"scene": "Menu", "when": "Canvas/Start", "after": 30, "click": "Canvas/Start"},

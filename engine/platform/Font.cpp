@@ -8,11 +8,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include <hb.h>
 
 namespace engine::platform {
 
 struct FontSet::Face {
   FT_Face ft = nullptr;
+  hb_font_t* hb = nullptr;  // the same file and face, for shaping in font units
+  float upem = 1000;
   float ascender = 0.8f, descender = -0.2f, lineGap = 1.2f;  // em fractions
 };
 
@@ -38,6 +41,23 @@ const std::vector<std::vector<Candidate>>& candidates() {
 }
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// Combining marks that ride on the character before them.
+bool isCombiningMark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
+         (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+hb_font_t* shapingFont(const char* file, int index) {
+  hb_blob_t* blob = hb_blob_create_from_file(file);
+  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
+  hb_font_t* font = hb_font_create(face);
+  unsigned upem = hb_face_get_upem(face);
+  hb_font_set_scale(font, static_cast<int>(upem), static_cast<int>(upem));
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+  return font;
+}
 
 }  // namespace
 
@@ -77,7 +97,9 @@ FontSet::FontSet() {
       if (FT_New_Face(lib, c.file, c.index, &ft) != 0) continue;
       auto* f = new Face;
       f->ft = ft;
+      f->hb = shapingFont(c.file, c.index);
       float em = static_cast<float>(ft->units_per_EM ? ft->units_per_EM : 1000);
+      f->upem = em;
       f->ascender = ft->ascender / em;
       f->descender = ft->descender / em;
       f->lineGap = ft->height / em;
@@ -95,6 +117,7 @@ FontSet::FontSet() {
 
 FontSet::~FontSet() {
   for (Face* f : faces_) {
+    hb_font_destroy(f->hb);
     FT_Done_Face(f->ft);
     delete f;
   }
@@ -131,13 +154,71 @@ bool FontSet::covers(char32_t c) {
   return false;
 }
 
-bool FontSet::tryLayout(const std::vector<char32_t>& text, float size, const Vec2& box, TextAnchor alignment,
+int FontSet::faceFor(char32_t c, int previous) {
+  if (previous >= 0 && isCombiningMark(c) && FT_Get_Char_Index(faces_[previous]->ft, c) != 0) return previous;
+  return resolve(c).face;
+}
+
+void FontSet::shapeRun(const std::vector<char32_t>& text, size_t begin, size_t end, int face, std::vector<Shaped>& out) {
+  const Face& f = *faces_[face];
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(begin), static_cast<int>(end - begin));
+  hb_buffer_guess_segment_properties(buffer);
+  static const hb_feature_t plain[] = {
+      {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+  };
+  hb_shape(f.hb, buffer, plain, 3);
+  unsigned count = 0;
+  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+  for (unsigned g = 0; g < count; ++g) {
+    bool start = g == 0 || info[g].cluster != info[g - 1].cluster;
+    out.push_back({face, info[g].codepoint, static_cast<float>(pos[g].x_advance) / f.upem,
+                   static_cast<float>(pos[g].x_offset) / f.upem, static_cast<float>(pos[g].y_offset) / f.upem, start});
+  }
+  hb_buffer_destroy(buffer);
+}
+
+std::vector<FontSet::Token> FontSet::shape(const std::vector<char32_t>& text) {
+  std::vector<Token> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == U'\n' || isSpace(text[i])) {
+      out.push_back({text[i] == U'\n' ? Token::Kind::Newline : Token::Kind::Space, {}});
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && !isSpace(text[end]) && text[end] != U'\n') ++end;
+    Token word{Token::Kind::Word, {}};
+    // Runs of one face, each shaped whole.
+    int previous = -1;
+    for (size_t run = i; run < end;) {
+      int face = faceFor(text[run], previous);
+      size_t next = run + 1;
+      while (next < end && faceFor(text[next], face) == face) ++next;
+      shapeRun(text, run, next, face, word.glyphs);
+      previous = face;
+      run = next;
+    }
+    out.push_back(std::move(word));
+    i = end;
+  }
+  return out;
+}
+
+bool FontSet::tryLayout(const std::vector<Token>& text, float size, const Vec2& box, TextAnchor alignment,
                         TextLayout& out) {
   const Face& primary = *faces_[0];
   const float lineHeight = primary.lineGap * size;
   struct Placed {
-    Resolved r;
+    int face;
+    uint32_t index;
     float x;
+    Vec2 offset;
     bool space;
   };
   struct Line {
@@ -146,59 +227,50 @@ bool FontSet::tryLayout(const std::vector<char32_t>& text, float size, const Vec
   };
   std::vector<Line> lines(1);
   bool fits = true;
-  auto newLine = [&] {
-    Line& last = lines.back();  // trailing spaces take no room
-    while (!last.glyphs.empty() && last.glyphs.back().space) {
-      last.width = last.glyphs.back().x;
-      last.glyphs.pop_back();
+  auto dropTrailingSpaces = [](Line& line) {  // trailing spaces take no room
+    while (!line.glyphs.empty() && line.glyphs.back().space) {
+      line.width = line.glyphs.back().x;
+      line.glyphs.pop_back();
     }
+  };
+  auto newLine = [&] {
+    dropTrailingSpaces(lines.back());
     lines.emplace_back();
   };
-  // Words break at spaces; a word wider than the line breaks between any two characters.
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == U'\n') {
+  const Resolved space = resolve(U' ');
+  // Words break at spaces; a word wider than the line breaks between any two clusters.
+  for (const Token& t : text) {
+    if (t.kind == Token::Kind::Newline) {
       newLine();
-      ++i;
       continue;
     }
-    if (isSpace(text[i])) {
+    if (t.kind == Token::Kind::Space) {
       Line& line = lines.back();
       if (!(line.glyphs.empty() && lines.size() > 1)) {  // no spaces at the start of a wrapped line
-        Resolved r = resolve(U' ');
-        line.glyphs.push_back({r, line.width, true});
-        line.width += r.advance * size;
+        line.glyphs.push_back({space.face, space.index, line.width, Vec2(0), true});
+        line.width += space.advance * size;
       }
-      ++i;
       continue;
     }
-    size_t end = i;
-    while (end < text.size() && !isSpace(text[end]) && text[end] != U'\n') ++end;
-    std::vector<Resolved> word;
     float wordWidth = 0;
-    for (size_t k = i; k < end; ++k) {
-      word.push_back(resolve(text[k]));
-      wordWidth += word.back().advance * size;
-    }
-    float used = lines.back().width;
-    if (used + wordWidth > box.x + 0.01f && !lines.back().glyphs.empty()) newLine();
-    for (const Resolved& r : word) {
-      float w = r.advance * size;
+    for (const Shaped& g : t.glyphs) wordWidth += g.advance * size;
+    if (lines.back().width + wordWidth > box.x + 0.01f && !lines.back().glyphs.empty()) newLine();
+    for (size_t g = 0; g < t.glyphs.size();) {
+      size_t end = g + 1;
+      while (end < t.glyphs.size() && !t.glyphs[end].clusterStart) ++end;
+      float w = 0;
+      for (size_t k = g; k < end; ++k) w += t.glyphs[k].advance * size;
       if (lines.back().width + w > box.x + 0.01f && !lines.back().glyphs.empty() && w > 0) newLine();
       Line& line = lines.back();
-      line.glyphs.push_back({r, line.width, false});
-      line.width += w;
-      if (line.width > box.x + 0.01f) fits = false;  // one glyph wider than the box
-    }
-    i = end;
-  }
-  {
-    Line& last = lines.back();
-    while (!last.glyphs.empty() && last.glyphs.back().space) {
-      last.width = last.glyphs.back().x;
-      last.glyphs.pop_back();
+      for (; g < end; ++g) {
+        const Shaped& s = t.glyphs[g];
+        line.glyphs.push_back({s.face, s.index, line.width, Vec2(s.dx, s.dy) * size, false});
+        line.width += s.advance * size;
+      }
+      if (line.width > box.x + 0.01f) fits = false;  // one cluster wider than the box
     }
   }
+  dropTrailingSpaces(lines.back());
   float height = lineHeight * static_cast<float>(lines.size());
   if (height > box.y + 0.01f) fits = false;
   out = TextLayout{};
@@ -214,19 +286,19 @@ bool FontSet::tryLayout(const std::vector<char32_t>& text, float size, const Vec
     float baseline = top - lineHeight * static_cast<float>(l) - (lineHeight - (primary.ascender - primary.descender) * size) * 0.5f -
                      primary.ascender * size;
     for (const Placed& g : line.glyphs)
-      if (!g.space) out.glyphs.push_back({g.r.face, g.r.index, Vec2(x0 + g.x, baseline)});
+      if (!g.space) out.glyphs.push_back({g.face, g.index, Vec2(x0 + g.x, baseline) + g.offset});
   }
   out.extent.y = height;
   return fits;
 }
 
 TextLayout FontSet::layout(const std::string& text, float maxSize, const Vec2& box, TextAnchor alignment) {
-  std::vector<char32_t> codes = decodeUtf8(text);
+  const std::vector<Token> tokens = shape(decodeUtf8(text));
   TextLayout out;
   float size = std::max(maxSize, 1.0f);
   float floor = std::min(kMinSize, size);
   while (true) {
-    if (tryLayout(codes, size, box, alignment, out)) return out;
+    if (tryLayout(tokens, size, box, alignment, out)) return out;
     if (size <= floor) return out;
     size = std::max(floor, std::floor(size * 0.9f));
   }

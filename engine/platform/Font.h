@@ -1,9 +1,12 @@
 #pragma once
 // The UI's type: a chain of FreeType faces (Latin first, then Korean and
-// Thai), each character taken from the first face that has it, and text laid
-// out in a rectangle: wrapped at its width (at spaces, or between any two
-// characters in a word too long for a line, as in Thai), shrunk until it fits,
-// aligned. Works without a display: the layout needs no GL.
+// Thai), each character taken from the first face that has it (a combining
+// mark from its base's face), each run of one face shaped by HarfBuzz so that
+// marks sit where the font puts them (Thai tone marks over upper vowels), and
+// text laid out in a rectangle: wrapped at its width (at spaces, or between
+// any two clusters of a word too long for a line, as in Thai), shrunk until it
+// fits, aligned. Kerning and ligatures are off, so Latin and Korean keep their
+// plain advances. Works without a display: the layout needs no GL.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -62,8 +65,22 @@ class FontSet {
     uint32_t index;
     float advance;  // em fraction
   };
+  // A glyph as shaped, in em fractions; a new cluster may start a new line.
+  struct Shaped {
+    int face;
+    uint32_t index;
+    float advance, dx, dy;
+    bool clusterStart;
+  };
+  struct Token {
+    enum class Kind { Word, Space, Newline } kind;
+    std::vector<Shaped> glyphs;  // a word's
+  };
   Resolved resolve(char32_t c);
-  bool tryLayout(const std::vector<char32_t>& text, float size, const Vec2& box, TextAnchor alignment, TextLayout& out);
+  int faceFor(char32_t c, int previous);
+  void shapeRun(const std::vector<char32_t>& text, size_t begin, size_t end, int face, std::vector<Shaped>& out);
+  std::vector<Token> shape(const std::vector<char32_t>& text);
+  bool tryLayout(const std::vector<Token>& text, float size, const Vec2& box, TextAnchor alignment, TextLayout& out);
 
   void* library_ = nullptr;
   std::vector<Face*> faces_;

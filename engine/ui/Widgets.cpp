@@ -33,19 +33,32 @@ void Image::Describe(ClassDef<Image>& d) {
 
 namespace {
 
-std::string uiPath(const Object& o) {
-  std::string path = o.name();
-  for (const Object* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
-
 void pressButton(World& w, Button& b) {
   if (b.interactable && b.isActive()) runBindings(w, b.onClick);
 }
 
 }  // namespace
 
-void Button::click() { deliverClick(); }
+void Button::click() {
+  Ref<Button> self(this);
+  World& w = world();
+  w.post([self, &w] {
+    Button* b = self.get();
+    if (!b || !b->isActive()) return;
+    if (!canvasOf(b->object())) return pressButton(w, *b);
+    Vec2 screen = settingsScreen(w);
+    auto node = uiNodeOf(w, screen, b->object());
+    if (!node) {
+      w.log().warning("click on \"" + b->object().path() + "\": the button is not on the screen");
+      return;
+    }
+    UiHit hit = hitTest(w, screen, node->rect.center());
+    if (hit.receiver == b) return pressButton(w, *b);
+    std::string lands = hit.target ? hit.target->path() : std::string("nothing");
+    w.log().warning("click on \"" + b->object().path() + "\" lands on \"" + lands + "\", which covers it");
+    if (auto* cover = dynamic_cast<Button*>(hit.receiver)) pressButton(w, *cover);
+  });
+}
 
 void Button::deliverClick() {
   Ref<Button> self(this);

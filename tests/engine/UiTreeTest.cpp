@@ -107,4 +107,63 @@ TEST_F(UiTree, AScreenCanvasIsDrawnOverTheWorldSpaceOnesWhateverTheOrder) {
   EXPECT_FALSE(node("Hud/Panel")->world);
 }
 
+// A button that shows "Under", and something over it. What a scripted click
+// on the button reaches is what the window's pointer reaches at its centre.
+TEST_F(UiTree, WhatCoversAButtonTakesItsClicksUnlessItLetsThemThrough) {
+  struct Case {
+    const char* name;
+    json cover;         // the object drawn over the button
+    bool coverIsChild;  // a child of the button (an icon on it) instead of a later sibling
+    const char* shown;  // the flag object the click shows, or nullptr
+  };
+  auto image = [](json fields) { return json::array({comp("Image", fields)}); };
+  const Case cases[] = {
+      {"an image blocks", image(json::object()), false, nullptr},
+      {"a translucent image blocks", image({{"color", {0, 0, 0, 0.3}}}), false, nullptr},
+      {"not a raycast target", image({{"raycastTarget", false}}), false, "Under"},
+      {"fully transparent", image({{"color", {1, 1, 1, 0}}}), false, "Under"},
+      {"emptied", image({{"fillAmount", 0}}), false, "Under"},
+      {"a text lets clicks through", json::array({comp("Text", {{"text", "over"}})}), false, "Under"},
+      {"a button over it takes the click",
+       json::array({comp("Image"), comp("Button", {{"onClick", json::array({{{"target", "Over"}, {"show", true}}})}})}), false,
+       "Over"},
+      {"an icon on the button passes the click to it", image(json::object()), true, "Under"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w{testsupport::memoryStore()};
+    json cover = box("Cover", 300, 150, c.cover);
+    json lower = box("Lower", 400, 200,
+                     {comp("Image"), comp("Button", {{"onClick", json::array({{{"target", "Under"}, {"show", true}}})}})},
+                     c.coverIsChild ? json::array({cover}) : json::array());
+    json children = c.coverIsChild ? json::array({lower}) : json::array({lower, cover});
+    w.registerScene("S", {{"objects", json::array({camera(), {{"name", "Under"}, {"shown", false}},
+                                                   {{"name", "Over"}, {"shown", false}},
+                                                   {{"name", "Canvas"}, {"components", {comp("Canvas")}}, {"children", children}}})}});
+    w.loadScene("S");
+    w.frame();
+    Button* button = w.find("Canvas")->child("Lower")->getComponent<Button>();
+    Component* pointed = controlAt(w, kWindow, {960, 540});
+    button->click();
+    w.frame();
+    const bool under = w.find("Under") != nullptr, over = w.find("Over") != nullptr;
+    EXPECT_EQ(under, c.shown && std::string(c.shown) == "Under");
+    EXPECT_EQ(over, c.shown && std::string(c.shown) == "Over");
+    EXPECT_EQ(pointed == button, under) << "the pointer and the script disagree";
+    bool noted = false;
+    for (const LogLine& l : w.log().lines())
+      noted = noted || l.text == "click on \"Canvas/Lower\" lands on \"Canvas/Cover\", which covers it";
+    EXPECT_EQ(noted, !under);
+  }
+}
+
+TEST_F(UiTree, AScriptedClickOnAButtonOutsideAnyCanvasGoesToIt) {
+  load(json::array({{{"name", "Shown"}, {"shown", false}},
+                    {{"name", "Loose"},
+                     {"components", {comp("Button", {{"onClick", json::array({{{"target", "Shown"}, {"show", true}}})}})}}}}));
+  world.find("Loose")->getComponent<Button>()->click();
+  world.frame();
+  EXPECT_NE(world.find("Shown"), nullptr);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Widgets.h"
+#include "episodes/Three.h"
 #include "tests/episodes/EpisodeWorld.h"
 #include "tests/episodes/PrologueStage.h"
 #include "world/FirstPersonController.h"
@@ -106,6 +107,14 @@ TEST(EpisodeJump, TheButtonLiftsThePlayerWhoLandsInEveryEpisode) {
     FirstPersonController& fp = *player->getComponent<FirstPersonController>();
     Object& button = *world.find("Canvas")->child("Joystick/Jump");
     ASSERT_TRUE(untilFree(world, *player, fp, button, 30));
+    if (std::string(scene) == "3") {  // the tour's blocker takes the taps until it is tapped away
+      Object* blocker = world.find("Blocker");
+      ASSERT_NE(blocker, nullptr);
+      Three& three = *world.findComponent<Three>();
+      ASSERT_TRUE(episodetest::runUntil(world, [&] { return three.tutFinished; }, 30));
+      blocker->getComponent<Button>()->click();
+      episodetest::runUntil(world, [&] { return !world.find("Blocker"); }, 1);
+    }
     Rise r = jump(world, *button.getComponent<Button>(), *player, fp);
     ASSERT_TRUE(r.ok) << "highest " << r.top;
     EXPECT_GT(r.top, 1.0f);

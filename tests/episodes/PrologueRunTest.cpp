@@ -162,7 +162,9 @@ TEST(PrologueRun, FromAFreshStoreToACaptureAndAgainFromTheMenu) {
   EXPECT_EQ(s.world.log().count(LogLevel::Error), 0);
   EXPECT_EQ(s.world.log().count(LogLevel::Warning), 0);
 
-  // Again from the menu: this time the player stands still in the first blast.
+  // Again from the menu, once the result panel is closed: this time the player stands still in the first blast.
+  p.click("Canvas/ResultPanel/GoButton");
+  ASSERT_FALSE(s.world.find("Canvas")->child("ResultPanel")->shown());
   p.click("Canvas/RegularScreen/NewButton");
   ASSERT_GT(p.until([&] { return s.world.activeSceneName() == "New"; }, 3), 0);
   p.frame();

@@ -56,8 +56,17 @@ struct EpisodeThree : ::testing::Test {
   bool controlsClosed() {
     return !joystickHolder()->shown() && !three->fp->enabled() && three->top->fadeAlpha() > 0.99f;
   }
+  // The tour over and its blocker tapped away, as a player must before anything under it reacts.
+  void closeTour() {
+    ASSERT_TRUE(runUntil(world, [&] { return three->tutFinished; }, 30));
+    world.find("Blocker")->getComponent<Button>()->click();
+    world.frame();
+    world.frame();
+    ASSERT_EQ(world.find("Blocker"), nullptr);
+  }
   // The girl has asked for help; the villain's battle is set up.
   void openBattle() {
+    closeTour();
     three->talkedToGirl = true;
     world.send(&three->object(), "Vexhal");
     ASSERT_TRUE(runUntil(world, [&] { return three->ml && three->ml->CurrentEnemyQuorvetClass; }, 12))

@@ -64,6 +64,43 @@ TEST(Font, ThaiWithoutSpacesBreaksBetweenCharacters) {
   EXPECT_EQ(l.glyphs.size(), decodeUtf8(thai).size());
 }
 
+// Shaped, a Thai tone mark over an upper vowel is drawn above the vowel, not
+// into it; Latin and Korean keep one glyph per character on the baseline.
+TEST(Font, ThaiToneMarksStandAboveUpperVowels) {
+  const float size = 100;
+  auto glyphs = [&](const char* text) { return fonts().layout(text, size, {2000, 300}, TextAnchor::MiddleLeft).glyphs; };
+  auto top = [&](const PlacedGlyph& g) { return g.pen.y + static_cast<float>(fonts().bitmap(g.face, g.index, 100).top); };
+  auto bottom = [&](const PlacedGlyph& g) {
+    const GlyphBitmap& b = fonts().bitmap(g.face, g.index, 100);
+    return g.pen.y + static_cast<float>(b.top - b.height);
+  };
+  // "ที่นี่": consonant, upper vowel, tone mark, twice.
+  std::vector<PlacedGlyph> here = glyphs("ที่นี่");
+  ASSERT_EQ(here.size(), 6u);
+  for (size_t vowel : {1u, 4u}) {
+    SCOPED_TRACE(vowel);
+    EXPECT_GE(bottom(here[vowel + 1]), top(here[vowel]) - 0.02f * size) << "the tone mark runs into the vowel";
+    EXPECT_NEAR(here[vowel + 1].pen.x, here[vowel].pen.x, 0.05f * size) << "the mark has left its cluster";
+  }
+  // Over a bare consonant the same mark sits lower, just above it.
+  std::vector<PlacedGlyph> bare = glyphs("ท่");
+  ASSERT_EQ(bare.size(), 2u);
+  EXPECT_LT(top(bare[1]), top(here[2]) - 0.1f * size);
+  EXPECT_GE(bottom(bare[1]), top(bare[0]));
+
+  for (const char* text : {"Continue", "먼저 두 번째"}) {
+    SCOPED_TRACE(text);
+    std::vector<PlacedGlyph> g = glyphs(text);
+    size_t letters = 0;
+    for (char32_t c : decodeUtf8(text)) letters += c != U' ';
+    ASSERT_EQ(g.size(), letters);
+    for (size_t i = 1; i < g.size(); ++i) {
+      EXPECT_EQ(g[i].pen.y, g[0].pen.y);
+      EXPECT_GT(g[i].pen.x, g[i - 1].pen.x);
+    }
+  }
+}
+
 TEST(Font, BadUtf8BecomesReplacementCharacters) {
   std::vector<char32_t> c = decodeUtf8(std::string("a\xff" "b\xe0\x80", 5));
   std::vector<char32_t> want = {U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD};

@@ -216,3 +216,50 @@ TEST(Pictures, BattleInOutsideShowsMoveButtonsAndHealthBarsThatFollowTheirFill) 
 }
 
 }  // namespace
+
+namespace {
+
+// The highest row (from the bottom) with ink in a rectangle: pixels much
+// darker than the white ground.
+int inkTop(const Picture& p, const ScreenRect& r) {
+  for (int y = static_cast<int>(r.max.y) - 1; y >= static_cast<int>(r.min.y); --y)
+    for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
+      if (pixel(p, x, y).r < 128) return y;
+  return -1;
+}
+
+// "ที่นี่" drawn shaped: its tone marks stand above the upper vowels, so its
+// ink reaches well above that of "ทีนี", the same word without them (drawn
+// character by character the marks fall into the vowels and the two match).
+TEST(Pictures, ThaiToneMarksAreDrawnAboveTheirVowels) {
+  REQUIRE_DISPLAY();
+  World world(options(960, 540));
+  auto text = [](const char* name, float x, const char* content) {
+    return nlohmann::json{{"name", name},
+                          {"rect", {{"anchor", {0.5, 0.5}}, {"pivot", {0.5, 0.5}}, {"size", {700, 400}}}},
+                          {"anchoredPosition", {x, 0}},
+                          {"components", {{{"class", "Text"}, {"fields", {{"text", content}, {"fontSize", 160}, {"color", {0, 0, 0, 1}}}}}}}};
+  };
+  nlohmann::json objects = nlohmann::json::array(
+      {{{"name", "Canvas"},
+        {"components", {{{"class", "Canvas"}}}},
+        {"children",
+         {{{"name", "Ground"},
+           {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}}},
+           {"components", {{{"class", "Image"}}}}},
+          text("Marked", -450, "ที่นี่"), text("Plain", 450, "ทีนี")}}}});
+  world.registerScene("Thai", {{"objects", objects}});
+  world.loadScene("Thai");
+  world.frame();
+  GameWindow window(world, false);
+  Picture p = drawn(window, "thai");
+  const Vec2 size = window.window().size();
+  Object& canvas = *world.find("Canvas");
+  int marked = inkTop(p, pixels(world, *canvas.child("Marked"), size));
+  int plain = inkTop(p, pixels(world, *canvas.child("Plain"), size));
+  ASSERT_GT(plain, 0) << keep(p, "thai");
+  // 160 canvas units at half scale: 80 pixels to the em; the marks add about a sixth of it.
+  EXPECT_GT(marked - plain, 8) << "tone marks drawn into the vowels: " << keep(p, "thai");
+}
+
+}  // namespace
