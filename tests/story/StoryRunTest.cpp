@@ -293,8 +293,11 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
       ASSERT_LT(throws, 40) << log();
       ASSERT_TRUE(s.runUntil([&] { return s.hub()->bp->object().shownInHierarchy(); }, 10)) << log();
       ASSERT_TRUE(s.hub()->E->died);
-      s.click("Canvas/BattlePanel/Bag");
-      ASSERT_TRUE(s.click("Canvas/BattlePanel/BagPanel/Capsora")) << log();
+      // The forced switch's panel covers the bag, so a player cannot throw
+      // here; the ball goes through the panel's handlers to try the hub's
+      // guard for a capture with the lead fainted.
+      s.press("Canvas/BattlePanel/Bag");
+      ASSERT_TRUE(s.press("Canvas/BattlePanel/BagPanel/Capsora")) << log();
       s.runUntil([&] { return s.level(wild) > 0 || !s.hub()->bp->object().shownInHierarchy(); }, 5);
       s.runUntil([&] { return s.level(wild) > 0 || s.hub()->bp->object().shownInHierarchy(); }, 10);
     }
