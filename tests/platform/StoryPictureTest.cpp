@@ -14,6 +14,7 @@
 #include "engine/platform/UiPass.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiTree.h"
 #include "engine/ui/Widgets.h"
 #include "tests/episodes/PrologueStage.h"
 #include "tests/support/TestWorld.h"
@@ -29,14 +30,11 @@ Picture shot(GameWindow& window, const std::string& name) {
   return readPng(keep(window.picture(), name));
 }
 
-// A UI object's rectangle in window pixels.
-ScreenRect windowRect(const Object& o, const Vec2& window) {
-  Canvas* c = canvasOf(o);
-  EXPECT_NE(c, nullptr) << o.path();
-  if (!c) return {};
-  auto r = layoutRect(o, c->sizeFor(window));
-  const float s = c->scaleFor(window);
-  return ScreenRect{r->min * s, r->max * s};
+// A UI object's rectangle in window pixels, on a screen or a world-space canvas.
+ScreenRect windowRect(World& world, const Object& o, const Vec2& window) {
+  auto n = uiNodeOf(world, window, o);
+  EXPECT_TRUE(n.has_value()) << o.path() << " is not drawn";
+  return n ? n->rect : ScreenRect{};
 }
 
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
@@ -53,12 +51,12 @@ int inkIn(const Picture& p, const ScreenRect& r, Rgb face, int inset = 2) {
 }
 
 // A shown button is seen in its own colour, with its label's text on it.
-void expectSeenButton(const Picture& p, const Object& button, const Vec2& window) {
+void expectSeenButton(World& world, const Picture& p, const Object& button, const Vec2& window) {
   SCOPED_TRACE(button.path());
   ASSERT_TRUE(button.shownInHierarchy());
   const Image* image = button.getComponent<Image>();
   ASSERT_NE(image, nullptr);
-  const ScreenRect r = windowRect(button, window);
+  const ScreenRect r = windowRect(world, button, window);
   const Button* b = button.getComponent<Button>();
   const Color c = applyLook(image->visibleColor(), b && !b->interactable ? ButtonLook::Disabled : ButtonLook::Normal);
   // Its colour over what lies just beside it.
@@ -72,7 +70,7 @@ void expectSeenButton(const Picture& p, const Object& button, const Vec2& window
   EXPECT_TRUE(near(pixel(p, static_cast<int>(r.min.x) + 4, static_cast<int>(r.min.y) + 4), face, 10));
   const Object* label = button.child("Label");
   ASSERT_NE(label, nullptr);
-  EXPECT_GE(inkIn(p, windowRect(*label, window), face), 6);
+  EXPECT_GE(inkIn(p, windowRect(world, *label, window), face), 6);
 }
 
 // Pixels of a picture that differ between two pictures of the same view.
@@ -99,6 +97,27 @@ Vec2 onScreen(World& world, const Vec3& point) {
   const Camera::Ray ray = camera->ScreenPointToRay(at);
   EXPECT_GT(glm::dot(ray.direction, glm::normalize(d)), 0.9999f) << "projection disagrees with the camera";
   return at;
+}
+
+// The nearest of the three starters' colours to a drawn pixel, by hue: the
+// shading changes a colour's brightness, not which of them it is.
+std::string starterSeenAs(Rgb c) {
+  struct Known {
+    const char* name;
+    Color colour;
+  };
+  const Known known[] = {{"Sirroden", Color(0.611f, 0.36f, 0.9f, 1)},
+                         {"Dreltal", Color(0.36f, 0.9f, 0.734f, 1)},
+                         {"Zadeshish", Color(0.427f, 0.9f, 0.36f, 1)}};
+  auto unit = [](float r, float g, float b) { return glm::normalize(Vec3(r, g, b)); };
+  const Vec3 seen = unit(static_cast<float>(c.r) + 1, static_cast<float>(c.g) + 1, static_cast<float>(c.b) + 1);
+  std::string best;
+  float closest = -1;
+  for (const Known& k : known) {
+    const float d = glm::dot(seen, unit(k.colour.r, k.colour.g, k.colour.b));
+    if (d > closest) closest = d, best = k.name;
+  }
+  return closest > 0.99f ? best : "";
 }
 
 // ---- the prologue --------------------------------------------------------
@@ -137,6 +156,34 @@ TEST(StoryPictures, PrologueShowsTheWaterCreatureAtItsRiseAndNotBefore) {
   body.show();
 }
 
+// The pen's three starters, seen from before its look volume, in their colours with their names over them.
+TEST(StoryPictures, PrologueStartersStandInThePenWithTheirNames) {
+  REQUIRE_DISPLAY();
+  PrologueInWindow s;
+  s.stage.throughOpening();
+  s.stage.enter("Environment/StarterPen/LookTrig");
+  Object& camera = s.stage.at("Player/Camera");
+  s.stage.player().lookAt(s.stage.at("Environment/StarterPen/Dreltal").position() * Vec3(1, 0, 1) +
+                          Vec3(0, s.stage.player().position().y, 0));
+  camera.setLocalRotation(Quat(1, 0, 0, 0));
+  s.stage.frames(2);
+  const Picture p = shot(s.window, "prologue-pen");
+  for (const char* species : {"Sirroden", "Dreltal", "Zadeshish"}) {
+    SCOPED_TRACE(species);
+    Object& model = s.stage.at(std::string("Environment/StarterPen/") + species);
+    const Vec2 at = onScreen(s.stage.world, model.position());
+    EXPECT_EQ(starterSeenAs(pixel(p, static_cast<int>(at.x), static_cast<int>(at.y))), species);
+    Object* tag = model.child("Name/Text");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->getComponent<Text>()->text, species);
+    const ScreenRect r = windowRect(s.stage.world, *tag, s.size());
+    EXPECT_TRUE(r.min.x < at.x && at.x < r.max.x);
+    EXPECT_GT(r.min.y, at.y);
+    const Rgb around = pixel(p, static_cast<int>(r.min.x) + 2, static_cast<int>(r.min.y) + 2);
+    EXPECT_GE(inkIn(p, r, around), 100) << "no name drawn";
+  }
+}
+
 TEST(StoryPictures, PrologueMarkIsSeenFromThePlayersEyesAndTheCaptureTutorialReads) {
   REQUIRE_DISPLAY();
   PrologueInWindow s;
@@ -155,15 +202,15 @@ TEST(StoryPictures, PrologueMarkIsSeenFromThePlayersEyesAndTheCaptureTutorialRea
   s.stage.seconds(1.2);  // the white has faded in
   const Picture first = shot(s.window, "prologue-capture-tutorial-1");
   const Vec2 size = s.size();
-  expectSeenButton(first, s.stage.at("Canvas/Tutorial/Screen1/Continue"), size);
+  expectSeenButton(s.stage.world, first, s.stage.at("Canvas/Tutorial/Screen1/Continue"), size);
   for (const char* text : {"Canvas/Tutorial/Screen1/One", "Canvas/Tutorial/Screen1/Two"}) {
-    const ScreenRect r = windowRect(s.stage.at(text), size);
+    const ScreenRect r = windowRect(s.stage.world, s.stage.at(text), size);
     const Rgb back = pixel(first, static_cast<int>(r.min.x) + 1, static_cast<int>(r.min.y) + 1);
     EXPECT_FALSE(near(back, {255, 255, 255}, 30)) << text << " on plain white";
     EXPECT_GE(inkIn(first, r, back), 200) << text;
   }
   // The take-out button the first screen points at is seen, and it is not labelled "Throw".
-  expectSeenButton(first, s.stage.at("Canvas/ThrowBttn"), size);
+  expectSeenButton(s.stage.world, first, s.stage.at("Canvas/ThrowBttn"), size);
   EXPECT_NE(s.stage.on<Text>("Canvas/ThrowBttn/Label").text, "Throw");
 
   // The second screen: the throw button beside the take-out button, each with its label.
@@ -173,13 +220,13 @@ TEST(StoryPictures, PrologueMarkIsSeenFromThePlayersEyesAndTheCaptureTutorialRea
   ASSERT_GT(s.stage.until([&] { return s.stage.at("Canvas/Tutorial/Three").shown(); }, 10), 0);
   s.stage.seconds(0.5);
   const Picture second = shot(s.window, "prologue-capture-tutorial-2");
-  const ScreenRect take = windowRect(s.stage.at("Canvas/ThrowBttn"), size);
-  const ScreenRect thr = windowRect(s.stage.at("Canvas/CapsoraBttn"), size);
+  const ScreenRect take = windowRect(s.stage.world, s.stage.at("Canvas/ThrowBttn"), size);
+  const ScreenRect thr = windowRect(s.stage.world, s.stage.at("Canvas/CapsoraBttn"), size);
   EXPECT_FALSE(overlap(take, thr));
-  expectSeenButton(second, s.stage.at("Canvas/ThrowBttn"), size);
-  expectSeenButton(second, s.stage.at("Canvas/CapsoraBttn"), size);
+  expectSeenButton(s.stage.world, second, s.stage.at("Canvas/ThrowBttn"), size);
+  expectSeenButton(s.stage.world, second, s.stage.at("Canvas/CapsoraBttn"), size);
   EXPECT_NE(s.stage.on<Text>("Canvas/ThrowBttn/Label").text, s.stage.on<Text>("Canvas/CapsoraBttn/Label").text);
-  const ScreenRect three = windowRect(s.stage.at("Canvas/Tutorial/Three"), size);
+  const ScreenRect three = windowRect(s.stage.world, s.stage.at("Canvas/Tutorial/Three"), size);
   const Rgb back = pixel(second, static_cast<int>(three.min.x) + 1, static_cast<int>(three.min.y) + 1);
   EXPECT_FALSE(near(back, {255, 255, 255}, 30));
   EXPECT_GE(inkIn(second, three, back), 200);
@@ -202,14 +249,14 @@ TEST(StoryPictures, StorageBoxNamesStandOutOnTheirBoxes) {
   box->show();
   game.world.runFor(1);
   const Picture p = shot(window, "storage-box");
-  for (const char* name : {"One/Sirroden", "One/Quarox", "Two/Zazok"}) {
+  for (const char* name : {"One/Sirroden", "One/Quarox", "One/Dreltal"}) {
     SCOPED_TRACE(name);
     Object* button = box->child(name);
     ASSERT_NE(button, nullptr);
-    const ScreenRect r = windowRect(*button, size);
+    const ScreenRect r = windowRect(game.world, *button, size);
     const Rgb face = pixel(p, static_cast<int>(r.min.x) + 6, static_cast<int>(r.center().y));
     // The name's pixels are far from the box behind them.
-    EXPECT_GE(inkIn(p, windowRect(*button->child("Label"), size), face, 1), 20) << str(face);
+    EXPECT_GE(inkIn(p, windowRect(game.world, *button->child("Label"), size), face, 1), 20) << str(face);
   }
 }
 
@@ -218,27 +265,6 @@ TEST(StoryPictures, StorageBoxNamesStandOutOnTheirBoxes) {
 namespace {
 
 // ---- the starter choice ------------------------------------------------
-
-// The nearest of the three starters' colours to a drawn pixel, by hue: the
-// shading changes a colour's brightness, not which of them it is.
-std::string starterSeenAs(Rgb c) {
-  struct Known {
-    const char* name;
-    Color colour;
-  };
-  const Known known[] = {{"Sirroden", Color(0.611f, 0.36f, 0.9f, 1)},
-                         {"Dreltal", Color(0.36f, 0.9f, 0.734f, 1)},
-                         {"Zadeshish", Color(0.427f, 0.9f, 0.36f, 1)}};
-  auto unit = [](float r, float g, float b) { return glm::normalize(Vec3(r, g, b)); };
-  const Vec3 seen = unit(static_cast<float>(c.r) + 1, static_cast<float>(c.g) + 1, static_cast<float>(c.b) + 1);
-  std::string best;
-  float closest = -1;
-  for (const Known& k : known) {
-    const float d = glm::dot(seen, unit(k.colour.r, k.colour.g, k.colour.b));
-    if (d > closest) closest = d, best = k.name;
-  }
-  return closest > 0.99f ? best : "";
-}
 
 TEST(StoryPictures, TutorialShowsThreeStartersInTheirColoursWithTheirNames) {
   REQUIRE_DISPLAY();
@@ -257,14 +283,14 @@ TEST(StoryPictures, TutorialShowsThreeStartersInTheirColoursWithTheirNames) {
     const Vec2 at = onScreen(world, model->position());
     EXPECT_EQ(starterSeenAs(pixel(p, static_cast<int>(at.x), static_cast<int>(at.y))), species)
         << str(pixel(p, static_cast<int>(at.x), static_cast<int>(at.y)));
-    // Its name is written just under it.
-    Object* tag = prompt->child(std::string(species) + "Name");
+    // Its name is written on a board just over it.
+    Object* tag = model->child("Name/Text");
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->getComponent<Text>()->text, species);
-    const ScreenRect r = windowRect(*tag, size);
-    EXPECT_TRUE(r.min.x < at.x && at.x < r.max.x) << "name not under the model";
-    EXPECT_LT(r.max.y, at.y);
-    EXPECT_GT(r.max.y, at.y - 0.25f * size.y);
+    const ScreenRect r = windowRect(world, *tag, size);
+    EXPECT_TRUE(r.min.x < at.x && at.x < r.max.x) << "name not over the model";
+    EXPECT_GT(r.min.y, at.y);
+    EXPECT_LT(r.min.y, at.y + 0.25f * size.y);
     const Rgb around = pixel(p, static_cast<int>(r.min.x) + 2, static_cast<int>(r.min.y) + 2);
     EXPECT_GE(inkIn(p, r, around), 150) << "no name drawn";
   }
