@@ -12,7 +12,9 @@
 #include "OutsideWorld.h"
 #include "WindowFixture.h"
 #include "engine/platform/UiPass.h"
+#include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
+#include "world/UIHolder.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiTree.h"
 #include "engine/ui/Widgets.h"
@@ -294,6 +296,126 @@ TEST(StoryPictures, TutorialShowsThreeStartersInTheirColoursWithTheirNames) {
     const Rgb around = pixel(p, static_cast<int>(r.min.x) + 2, static_cast<int>(r.min.y) + 2);
     EXPECT_GE(inkIn(p, r, around), 150) << "no name drawn";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- both bars in a battle and the move buttons clear ------------------
+
+bool isBelow(const Object& o, const Object& root) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p == &root) return true;
+  return false;
+}
+
+// Nothing that shows is drawn over a move button but its own parts.
+void expectNothingOver(World& world, const Vec2& window, const Object& button) {
+  SCOPED_TRACE(button.path());
+  const ScreenRect r = windowRect(world, button, window);
+  bool after = false;
+  forEachUiObject(world, window, [&](const UiNode& n) {
+    if (n.object == &button) after = true;
+    if (!after || isBelow(*n.object, button) || !overlap(n.rect, r)) return;
+    const Image* image = n.object->getComponent<Image>();
+    const Text* text = n.object->getComponent<Text>();
+    if ((image && image->visibleColor().a > 0.02f) || (text && !text->text.empty()))
+      ADD_FAILURE() << n.object->path() << " is drawn over it";
+  });
+}
+
+// A label's three lines: the species, "Lvl : " and the level, and the
+// health as current/maximum, each written out where the label stands.
+void expectLabelLines(World& world, const Picture& p, const Object& model, const Vec2& window) {
+  SCOPED_TRACE(model.name());
+  const Object* label = model.child("Label");
+  ASSERT_NE(label, nullptr);
+  std::string species = model.name();
+  if (species.rfind("e_", 0) == 0) species = species.substr(2);
+  const Object* back = label->child("Back");
+  ASSERT_NE(back, nullptr);
+  const ScreenRect b = windowRect(world, *back, window);
+  const Rgb face = pixel(p, static_cast<int>(b.max.x) - 3, static_cast<int>(b.max.y) - 3);
+  auto line = [&](const char* name) -> std::string {
+    const Object* o = label->child(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return "";
+    EXPECT_GE(inkIn(p, windowRect(world, *o, window), face), 30) << name << " not drawn";
+    return o->getComponent<Text>()->text;
+  };
+  EXPECT_EQ(line("Name"), species);
+  const std::string level = line("Level");
+  EXPECT_EQ(level.rfind("Lvl : ", 0), 0u) << level;
+  EXPECT_GT(level.size(), 6u);
+  const std::string health = line("Health");
+  const auto slash = health.find('/');
+  ASSERT_NE(slash, std::string::npos) << health;
+  EXPECT_GT(std::stof(health.substr(slash + 1)), 0) << health;
+}
+
+void expectBattleSeen(Outside& game, GameWindow& window, const std::string& name) {
+  const Vec2 size = window.window().size();
+  const Picture p = shot(window, name);
+  const Object* mine = game.hub->currentQuorvetGO.get();
+  ASSERT_NE(mine, nullptr);
+  expectLabelLines(game.world, p, *mine, size);
+  ASSERT_NE(game.enemy(), nullptr);
+  expectLabelLines(game.world, p, game.enemy()->object(), size);
+  for (const char* m : {"Move1", "Move2", "Move3", "Move4"}) {
+    Object* o = game.world.find(m);
+    ASSERT_NE(o, nullptr) << m;
+    expectSeenButton(game.world, p, *o, size);
+    expectNothingOver(game.world, size, *o);
+  }
+}
+
+TEST(StoryPictures, WildBattleShowsBothBarsWithNameLevelAndHealth) {
+  REQUIRE_DISPLAY();
+  Outside game(1920, 1080);
+  GameWindow window(game.world, false);
+  game.walkIntoBattle();
+  expectBattleSeen(game, window, "battle-wild");
+}
+
+// A trainer's line stays on the guide line when the battle opens; the
+// battle panel's tray hides it, and the bars and buttons are as in any battle.
+TEST(StoryPictures, TrainerBattleShowsBothBarsAndHidesTheTrainersLine) {
+  REQUIRE_DISPLAY();
+  Outside game(1920, 1080);
+  GameWindow window(game.world, false);
+  game.world.runFor(1.5);
+  auto& input = game.world.module<InputModule>();
+  game.hub->object().setPosition(Vec3(0, 1, 84));
+  input.setJoystick("Movement", {0, 1});
+  ASSERT_TRUE(game.runUntil([&] { return game.hub->trainerBattle; }, 30)) << "no trainer came";
+  input.setJoystick("Movement", {0, 0});
+  ASSERT_TRUE(game.runUntil([&] { return game.panelShown() && game.faded(); }, 20)) << "no battle";
+  const Vec2 size = window.window().size();
+  expectBattleSeen(game, window, "battle-trainer");
+  const Picture p = readPng(keep(window.picture(), "battle-trainer-again"));
+  Text* guide = game.hub->ui->GuiderText.get();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(guide->object().shownInHierarchy() && !guide->text.empty()) << "no trainer's line to hide";
+  // No ink of the line shows between the buttons.
+  const ScreenRect g = windowRect(game.world, guide->object(), size);
+  std::vector<ScreenRect> buttons;
+  forEachUiObject(game.world, size, [&](const UiNode& n) {
+    if (n.object->getComponent<Button>()) buttons.push_back(n.rect);
+  });
+  const Object* tray = game.world.find("Canvas")->child("BattlePanel/Tray");
+  ASSERT_NE(tray, nullptr);
+  const Rgb trayFace = pixel(p, static_cast<int>(windowRect(game.world, *tray, size).min.x) + 3,
+                             static_cast<int>(windowRect(game.world, *tray, size).min.y) + 3);
+  int ink = 0;
+  for (int y = static_cast<int>(g.min.y); y < static_cast<int>(g.max.y); ++y)
+    for (int x = static_cast<int>(g.min.x); x < static_cast<int>(g.max.x); ++x) {
+      bool onButton = false;
+      for (const ScreenRect& b : buttons)  // with a margin for their edges' smoothing
+        onButton |= ScreenRect{b.min - Vec2(3, 3), b.max + Vec2(3, 3)}.contains(Vec2(x, y));
+      if (!onButton && !near(pixel(p, x, y), trayFace, 40)) ++ink;
+    }
+  EXPECT_LT(ink, 20) << "the trainer's line shows across the buttons";
 }
 
 }  // namespace
