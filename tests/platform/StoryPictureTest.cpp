@@ -191,8 +191,11 @@ TEST(StoryPictures, PrologueMarkIsSeenFromThePlayersEyesAndTheCaptureTutorialRea
   PrologueInWindow s;
   NewAnim& d = *s.stage.director;
   s.stage.throughRise();
-  // The marker follows the player: standing in it, the player sees it.
-  s.stage.seconds(2);
+  // A few steps back from the shore, facing the water: the marker follows
+  // the player there, and standing in it the player sees it.
+  s.stage.player().setPosition(Vec3(3, 1, -4));
+  s.stage.player().lookAt(Vec3(20, 1, -4));
+  s.stage.seconds(2.5);
   ASSERT_TRUE(d.markTarget->shownInHierarchy());
   const Picture marked = shot(s.window, "prologue-mark");
   d.markTarget->hide();
