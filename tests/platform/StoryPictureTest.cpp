@@ -422,3 +422,38 @@ TEST(StoryPictures, TrainerBattleShowsBothBarsAndHidesTheTrainersLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Party button moves the party panel: the second press closes it (its
+// slots go half a second later), the third brings them back.
+TEST(StoryPictures, PartyButtonClosesAndOpensThePartyPanel) {
+  REQUIRE_DISPLAY();
+  Outside game(1920, 1080);
+  GameWindow window(game.world, false);
+  game.world.runFor(1.5);
+  Object* panel = game.world.find("Canvas")->child("RegScreen/PartyPanel");
+  Object* button = game.world.find("Canvas")->child("RegScreen/PartyButton");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(button, nullptr);
+  auto slotsShown = [&] {
+    int n = 0;
+    for (int i = 1; i <= 6; ++i) n += panel->child("Slot" + std::to_string(i))->shownInHierarchy();
+    return n;
+  };
+  ASSERT_EQ(slotsShown(), 6);
+  const Picture open = shot(window, "party-open");
+  auto press = [&] {
+    button->getComponent<Button>()->click();
+    game.world.runFor(0.7);
+  };
+  press();  // opens: it is open already
+  EXPECT_EQ(slotsShown(), 6);
+  press();
+  EXPECT_EQ(slotsShown(), 0);
+  EXPECT_GT(changedShare(open, shot(window, "party-closed")), 0.01);
+  press();
+  EXPECT_EQ(slotsShown(), 6);
+}
+
+}  // namespace
