@@ -108,9 +108,9 @@ std::string starterSeenAs(Rgb c) {
     const char* name;
     Color colour;
   };
-  const Known known[] = {{"Sirroden", Color(0.611f, 0.36f, 0.9f, 1)},
-                         {"Dreltal", Color(0.36f, 0.9f, 0.734f, 1)},
-                         {"Zadeshish", Color(0.427f, 0.9f, 0.36f, 1)}};
+  const Known known[] = {{"Sirroden", Color{0.611f, 0.36f, 0.9f, 1}},
+                         {"Dreltal", Color{0.36f, 0.9f, 0.734f, 1}},
+                         {"Zadeshish", Color{0.427f, 0.9f, 0.36f, 1}}};
   auto unit = [](float r, float g, float b) { return glm::normalize(Vec3(r, g, b)); };
   const Vec3 seen = unit(static_cast<float>(c.r) + 1, static_cast<float>(c.g) + 1, static_cast<float>(c.b) + 1);
   std::string best;
