@@ -259,7 +259,9 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
     ASSERT_TRUE(s.waitForBattle()) << log();
     ASSERT_EQ(s.hub()->currentQuorvet, "Zadeshish");
     if (faintTheLead()) break;
-    if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+    if (s.inBattle()) {
+      ASSERT_TRUE(s.fightOut()) << log();
+    }
   }
   expectNothingFightsForTheFainted();
   ASSERT_TRUE(s.fightOut()) << log();
@@ -285,7 +287,9 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
       continue;
     }
     if (!faintTheLead()) {
-      if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+      if (s.inBattle()) {
+        ASSERT_TRUE(s.fightOut()) << log();
+      }
       continue;
     }
     Player_Story* before = s.hub();
