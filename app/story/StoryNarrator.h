@@ -6,6 +6,7 @@
 // never changes them.
 #include "app/story/BattleWatch.h"
 #include "app/story/EpisodeWatch.h"
+#include "app/story/Finds.h"
 #include "app/story/Narration.h"
 #include "app/story/PartyWatch.h"
 #include "app/story/SceneWatch.h"
@@ -31,6 +32,7 @@ class StoryNarrator {
   void purchase(const engine::Button& button);
 
   Narration out_;
+  Finds finds_;
   SceneWatch scenes_;
   SoundWatch sounds_;
   PartyWatch party_;
