@@ -1,6 +1,7 @@
 // The headless runner's frame with the story narrator watching it: a scene of
-// 8,000 plain objects (a camera and a handful of shown buttons besides), and
-// the first chapter with the same 8,000 plain objects added or without them.
+// 8,000 plain objects (a camera and a handful of shown buttons besides), the
+// same with an object made and one destroyed every frame, and the first
+// chapter with the same 8,000 plain objects added or without them.
 // Each is timed as the world's frame alone and as the frame with the
 // narrator's look after it, so the difference is the narrator's share.
 #include <benchmark/benchmark.h>
@@ -56,7 +57,9 @@ std::unique_ptr<engine::World> outside(int plain) {
   return world;
 }
 
-void run(benchmark::State& state, engine::World& world, bool narrated) {
+// `churn`: an object made and one destroyed every frame, as a scene that
+// spawns effects does.
+void run(benchmark::State& state, engine::World& world, bool narrated, bool churn = false) {
   int64_t lines = 0;
   story::StoryNarrator narrator([&lines](const story::NarratedLine&) { ++lines; });
   narrator.observe(world);
@@ -64,7 +67,12 @@ void run(benchmark::State& state, engine::World& world, bool narrated) {
     world.frame();
     narrator.observe(world);
   }
+  engine::Object* spawned = nullptr;
   for (auto _ : state) {
+    if (churn) {
+      world.destroy(spawned);
+      spawned = world.createObject("Effect");
+    }
     world.frame();
     if (narrated) narrator.observe(world);
   }
@@ -75,8 +83,12 @@ void BM_PlainSceneFrame(benchmark::State& s) { run(s, *plainScene(), false); }
 void BM_PlainSceneNarratedFrame(benchmark::State& s) { run(s, *plainScene(), true); }
 void BM_OutsideFrame(benchmark::State& s) { run(s, *outside(static_cast<int>(s.range(0))), false); }
 void BM_OutsideNarratedFrame(benchmark::State& s) { run(s, *outside(static_cast<int>(s.range(0))), true); }
+void BM_PlainSceneChurnFrame(benchmark::State& s) { run(s, *plainScene(), false, true); }
+void BM_PlainSceneChurnNarratedFrame(benchmark::State& s) { run(s, *plainScene(), true, true); }
 BENCHMARK(BM_PlainSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSceneNarratedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSceneChurnFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSceneChurnNarratedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OutsideFrame)->Arg(0)->Arg(kPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OutsideNarratedFrame)->Arg(0)->Arg(kPlain)->Unit(benchmark::kMicrosecond);
 
