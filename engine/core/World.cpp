@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <unordered_set>
@@ -58,6 +59,7 @@ World::World(WorldOptions options)
       contentDir_(std::move(options.contentDir)),
       random_(options.random ? std::move(options.random) : std::make_unique<GeneratorRandom>()),
       scheduler_(*this) {
+  objectsChanged();
   Services services;
   services.store = std::move(options.store);
   const ServiceContext context{events_, log_, [this] { return clock_.frame; }};
@@ -325,6 +327,7 @@ void World::onShownChanged(Object& o, bool was) {
 }
 
 void World::onComponentAdded(Component& c) {
+  objectsChanged();
   Object& o = c.object();
   if (o.destroying_ || !o.shownInHierarchy()) return;
   runCreation(c);
@@ -346,12 +349,18 @@ void World::endHostedWhere(const std::function<bool(const Object&)>& pred) {
 
 // ---- objects --------------------------------------------------------------
 
+void World::objectsChanged() {
+  static std::atomic<uint64_t> next{0};
+  objectsVersion_ = ++next;
+}
+
 Object* World::createObject(const std::string& name, Object* parent, bool shown) {
   auto o = std::make_unique<Object>(*this, name);
   Object* raw = o.get();
   raw->shown_ = shown;
   raw->entryOrder_ = nextEntry_++;
   objects_.push_back(std::move(o));
+  objectsChanged();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(raw);
@@ -364,6 +373,7 @@ void World::adopt(std::vector<std::unique_ptr<Object>> staged) {
     o->entryOrder_ = nextEntry_++;
     objects_.push_back(std::move(o));
   }
+  objectsChanged();
 }
 
 void World::destroy(Object* object, float delay) {
@@ -410,6 +420,7 @@ void World::removeObjects(const std::function<bool(Object&)>& pred) {
       doomed.push_back(o.get());
     }
   if (doomed.empty()) return;
+  objectsChanged();
   std::unordered_set<Object*> doomedSet(doomed.begin(), doomed.end());
   for (size_t i = 0; i < doomed.size(); ++i)
     for (Object* d : doomed[i]->descendants()) {

@@ -167,6 +167,10 @@ class World {
   std::vector<Object*> objects() const;  // world order, all of them
   // The same without a copy, for a walk that adds and removes no object.
   const std::vector<std::unique_ptr<Object>>& objectList() const { return objects_; }
+  // Changes whenever an object enters or leaves the world or gains a
+  // component, to a value no world of the process had before: what a caller
+  // found among the objects (shown or not) holds while it stays the same.
+  uint64_t objectsVersion() const { return objectsVersion_; }
 
   // Finds: only objects shown in the hierarchy and not being destroyed, in world order.
   Object* find(const std::string& name) const;
@@ -290,6 +294,7 @@ class World {
   void stepSceneSwitch();
   void flushStore();
   void removeObjects(const std::function<bool(Object&)>& pred);
+  void objectsChanged();
   void endHostedWhere(const std::function<bool(const Object&)>& pred);
   void unloadScene();
   void commitScene(const std::string& name, std::vector<std::unique_ptr<Object>> staged, const Fog& fog);
@@ -331,6 +336,7 @@ class World {
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // world order
+  uint64_t objectsVersion_ = 0;
   uint64_t nextEntry_ = 1;
   uint64_t nextCreation_ = 1;
   std::vector<Component*> live_;          // created components, creation order
