@@ -17,7 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/store/MemoryStore.h"
-#include "tests/support/AllTypes.h"
+#include "app/AllTypes.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ BENCHMARK(BM_OutsideNarratedFrame)->Arg(0)->Arg(kPlain)->Unit(benchmark::kMicros
 }  // namespace
 
 int main(int argc, char** argv) {
-  testsupport::registerAllTypes();
+  game::registerAllTypes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
