@@ -425,9 +425,9 @@ TEST(StoryPictures, TrainerBattleShowsBothBarsAndHidesTheTrainersLine) {
 
 namespace {
 
-// The Party button moves the party panel: the second press closes it (its
-// slots go half a second later), the third brings them back.
-TEST(StoryPictures, PartyButtonClosesAndOpensThePartyPanel) {
+// The Party button moves the party panel: it starts closed, the first press
+// opens it, the second closes it (its slots go half a second later).
+TEST(StoryPictures, PartyButtonOpensAndClosesThePartyPanel) {
   REQUIRE_DISPLAY();
   Outside game(1920, 1080);
   GameWindow window(game.world, false);
@@ -441,17 +441,17 @@ TEST(StoryPictures, PartyButtonClosesAndOpensThePartyPanel) {
     for (int i = 1; i <= 6; ++i) n += panel->child("Slot" + std::to_string(i))->shownInHierarchy();
     return n;
   };
-  ASSERT_EQ(slotsShown(), 6);
-  const Picture open = shot(window, "party-open");
+  ASSERT_EQ(slotsShown(), 0);
+  const Picture closed = shot(window, "party-closed");
   auto press = [&] {
     button->getComponent<Button>()->click();
     game.world.runFor(0.7);
   };
-  press();  // opens: it is open already
+  press();
   EXPECT_EQ(slotsShown(), 6);
+  EXPECT_GT(changedShare(closed, shot(window, "party-open")), 0.01);
   press();
   EXPECT_EQ(slotsShown(), 0);
-  EXPECT_GT(changedShare(open, shot(window, "party-closed")), 0.01);
   press();
   EXPECT_EQ(slotsShown(), 6);
 }

@@ -274,6 +274,7 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
   // capture, not a loss (no reload), the catch joins the party, and the
   // next battle opens with a creature that can fight.
   heal();
+  ASSERT_TRUE(s.click("Canvas/RegScreen/PartyButton")) << log();  // the panel starts closed
   ASSERT_TRUE(s.click("Canvas/RegScreen/PartyPanel/Slot1")) << log();
   std::string caught;
   for (int tries = 0; caught.empty(); ++tries) {
