@@ -27,8 +27,9 @@ class Image : public Graphic {
   ENGINE_DERIVED_COMPONENT(Image, Graphic)
  public:
   Sprite* sprite = nullptr;
-  // A shown image takes the clicks on its rectangle, so what lies under it
-  // gets none; a decorative one is marked false and lets them through.
+  // A shown image that can be seen (not fully transparent, not emptied)
+  // takes the clicks on its rectangle, so what lies under it gets none; a
+  // decorative one is marked false and lets them through.
   bool raycastTarget = true;
   float fillAmount() const { return fill_; }
   // Clamped to 0..1.
