@@ -5,6 +5,10 @@
 set -euo pipefail
 quorvet=$1 settings=$2
 command -v xvfb-run >/dev/null || { echo "xvfb-run not installed: skipped"; exit 77; }
+# The window's system libraries keep what they allocate for the life of the
+# process (the platform tests name them for the leak check); this test is
+# about what is heard, so the sanitizer build does not hunt leaks here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 heard() {  # $1: output file, then runner arguments
