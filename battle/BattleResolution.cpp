@@ -59,7 +59,9 @@ void BattleHealth::blink(HitTarget target) const {
   health.start(health.BodyDamage(), "CurrentHealth.BodyDamage");
 }
 
-void BattleHealth::slideAway(HitTarget target) const {
+void BattleHealth::faint(HitTarget target, bool& fainted, bool& mayAct) const {
+  fainted = true;
+  mayAct = false;
   CurrentHealth& health = of(target);
   health.world().send(&health.object(), "W", 1.0f);
 }

@@ -63,8 +63,9 @@ struct BattleHealth {
   bool checkFaint(HitTarget target, bool& mayAct) const;
   // The hit blink on the target's body.
   void blink(HitTarget target) const;
-  // The faint slide ("W") of the target's model.
-  void slideAway(HitTarget target) const;
+  // The faint: the target is marked fainted, may act no more, and its model
+  // slides away ("W").
+  void faint(HitTarget target, bool& fainted, bool& mayAct) const;
 
  private:
   bool fainted(HitTarget target) const;

@@ -129,23 +129,19 @@ void Executer::CheckHealth(int side) {
 
 void Executer::Die(int side) {
   if (side == 2) {
-    enemy_died = true;
-    e_canAttack = false;
+    health().faint(HitTarget::Enemy, enemy_died, e_canAttack);
     if (mL->EnemyBar) mL->EnemyBar->Static = false;
-    health().slideAway(HitTarget::Enemy);
     mL->EnemyMove1 = "";
     if (p->trainerBattle)
       start(EnemyCheck(), "Executer.EnemyCheck");
     else
       start(WaitPanel(2, "Won"), "Executer.WaitPanel");
   } else if (side == 1) {
-    died = true;
-    canAttack = false;
+    health().faint(HitTarget::Me, died, canAttack);
     if (mL->MyBar) mL->MyBar->Static = false;
     // The bar decides the faint; a store healed past the bar's maximum (a
     // level reached since the record was made) would still read as able.
     EncryptedPrefs::SetFloat(cH->object().name() + "Health", CurrentHealth::FaintedHealth);
-    health().slideAway(HitTarget::Me);
     Check();
   }
 }

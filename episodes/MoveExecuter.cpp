@@ -114,14 +114,10 @@ void MoveExecuter::CheckHealth(int side) {
 
 void MoveExecuter::Die(int side) {
   if (side == 2) {
-    enemy_died = true;
-    e_canAttack = false;
-    health().slideAway(HitTarget::Enemy);
+    health().faint(HitTarget::Enemy, enemy_died, e_canAttack);
     start(WaitPanel(2, "Won"));
   } else if (side == 1) {
-    died = true;
-    canAttack = false;
-    health().slideAway(HitTarget::Me);
+    health().faint(HitTarget::Me, died, canAttack);
     start(WaitPanel(0, "Lost"));
   }
 }

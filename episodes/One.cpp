@@ -328,17 +328,13 @@ void One::CheckHealth(int i) {
 
 void One::Die(int num) {
   if (num == 2) {
-    enemy_died = true;
-    e_canAttack = false;
+    health().faint(HitTarget::Enemy, enemy_died, e_canAttack);
     if (EnemyBar) EnemyBar->Static = false;
-    health().slideAway(HitTarget::Enemy);
     EnemyMove1 = "";
     start(WaitPanel(2, "Won"));
   } else if (num == 1) {
-    died = true;
-    canAttack = false;
+    health().faint(HitTarget::Me, died, canAttack);
     if (MyBar) MyBar->Static = false;
-    health().slideAway(HitTarget::Me);
     start(WaitPanel(0, "Lost"));
   }
 }

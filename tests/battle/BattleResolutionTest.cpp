@@ -1,6 +1,6 @@
 // The resolution every battle resolver shares: the four damage operations and
 // the move step's choice among them, the bar and health a hit writes, the
-// faint test on the bar, the hit blink and the faint slide.
+// faint test on the bar, the hit blink and the faint.
 #include "battle/BattleResolution.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ TEST_F(Resolution, HealthStepsWriteTheBarAndTheCreature) {
   EXPECT_TRUE(acts);
 }
 
-TEST_F(Resolution, BlinkAndFaintSlideReachOnlyTheTarget) {
+TEST_F(Resolution, BlinkAndFaintReachOnlyTheTarget) {
   CurrentHealth* mine = model("Zadeshish", true, 40);
   CurrentHealth* theirs = model("Sirroden", false, 40);
   Ref<CurrentHealth> me(mine), enemy(theirs);
@@ -233,7 +233,10 @@ TEST_F(Resolution, BlinkAndFaintSlideReachOnlyTheTarget) {
   seconds(1.5);
   EXPECT_TRUE(theirBody->shown());
 
-  health.slideAway(HitTarget::Me);
+  bool fainted = false, mayAct = true;
+  health.faint(HitTarget::Me, fainted, mayAct);
+  EXPECT_TRUE(fainted);
+  EXPECT_FALSE(mayAct);
   seconds(1.02);  // "W" with 1 s
   EXPECT_TRUE(mine->dead);
   EXPECT_FALSE(theirs->dead);
