@@ -6,7 +6,7 @@
 // player's creature faints at the end of the rival's turn.
 #include <string>
 
-#include "battle/DamageRule.h"
+#include "battle/BattleResolution.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/EnemyQuorvet.h"
@@ -22,7 +22,7 @@
 
 class HealthBar;
 
-class One : public engine::Component {
+class One : public engine::Component, public HitDealer {
   ENGINE_COMPONENT(One)
  public:
   engine::Ref<engine::Image> blk;
@@ -132,11 +132,7 @@ class One : public engine::Component {
   engine::Seq EnemyAttack(float f);
   void EnemyUseMove();
   void EnemyExecuteMove(const std::string& move);
-  void EnemyDealDamage(QuorvetType t);
-  void EnemyDealDualDamage(QuorvetType t);
-  void DealDamage(QuorvetType t);
-  void DealDualDamage(QuorvetType t);
-  void HealthDealer(const std::string& side, const std::string& action, float dmg);
+  void HealthDealer(HitTarget side, HealthAction action, float dmg);
   void CheckHealth(int i);
   void Die(int num);
   engine::Seq WaitPanel(float seconds, std::string d);
@@ -146,7 +142,8 @@ class One : public engine::Component {
   static void Describe(engine::ClassDef<One>& d);
 
  private:
-  HitStats playerHit() const;
-  HitStats rivalHit() const;
+  Duel duel() const override;
+  void landHit(HitTarget target, float damage) override;
+  BattleHealth health();
   engine::Seq Leave(const char* line);
 };
