@@ -15,6 +15,20 @@ using namespace engine;
 
 namespace {
 
+// The player: a capsule on a body that code moves, gravity off.
+Object* addPlayer(World& world, Vec3 at) {
+  Object* player = world.createObject("Player");
+  player->setTag("Player");
+  player->setPosition(at);
+  auto* c = player->addComponent<CapsuleCollider>();
+  c->radius = 0.4f;
+  c->height = 1.8f;
+  auto* rb = player->addComponent<Rigidbody>();
+  rb->useGravity = false;
+  rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
+  return player;
+}
+
 struct Scene {
   World world;
   Object* player = nullptr;
@@ -29,15 +43,7 @@ struct Scene {
       b->size = Vec3(6, 2, 6);
       b->isTrigger = true;
     }
-    player = world.createObject("Player");
-    player->setTag("Player");
-    player->setPosition(Vec3(-100, 1, -50));
-    auto* c = player->addComponent<CapsuleCollider>();
-    c->radius = 0.4f;
-    c->height = 1.8f;
-    auto* rb = player->addComponent<Rigidbody>();
-    rb->useGravity = false;
-    rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
+    player = addPlayer(world, Vec3(-100, 1, -50));
   }
 };
 
@@ -73,15 +79,7 @@ struct Pile {
       b->size = sign ? Vec3(3, 2, 3) : Vec3(12, 1, 12);
       b->isTrigger = true;
     }
-    player = world.createObject("Player");
-    player->setTag("Player");
-    player->setPosition(Vec3(-30, 1, 0));
-    auto* c = player->addComponent<CapsuleCollider>();
-    c->radius = 0.4f;
-    c->height = 1.8f;
-    auto* rb = player->addComponent<Rigidbody>();
-    rb->useGravity = false;
-    rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
+    player = addPlayer(world, Vec3(-30, 1, 0));
     world.frame();  // placed, paired and settled
   }
 };
