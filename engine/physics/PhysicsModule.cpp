@@ -365,6 +365,16 @@ struct PhysicsModule::Impl {
     dirty = false;
   }
 
+  // After the dynamics step only bodies have moved (with the colliders on
+  // them); everything else is as the sync before the step left it.
+  void syncMovers() {
+    for (auto& r : colliders)
+      if (r->mover) syncCollider(*r);
+    for (auto& b : bodies) syncBody(*b);
+    syncedFrame = world.frameCount();
+    syncedSteps = steps;
+  }
+
   void syncIfStale() {
     if (dirty || syncedFrame != world.frameCount() || syncedSteps != steps) sync();
   }
@@ -562,7 +572,7 @@ struct PhysicsModule::Impl {
     beforeStep();
     dyn->stepSimulation(kPhysicsStep, 0, kPhysicsStep);
     afterStep();
-    sync();
+    syncMovers();
     det->performDiscreteCollisionDetection();
     contacts();
   }
