@@ -80,7 +80,7 @@ struct Pile {
       b->isTrigger = true;
     }
     player = addPlayer(world, Vec3(-30, 1, 0));
-    world.frame();  // placed, paired and settled
+    for (int i = 0; i < 3; ++i) world.frame();  // placed (in the first physics step), paired and settled
   }
 };
 
@@ -98,7 +98,7 @@ void BM_FrameWithOverlappingTriggers(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameWithOverlappingTriggers)->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithOverlappingTriggers)->Args({5000, 0})->Args({5000, 1})->Args({20000, 0})->Unit(benchmark::kMillisecond);
 
 void BM_ThousandRayCasts(benchmark::State& state) {
   Scene s;

@@ -695,9 +695,14 @@ struct PhysicsModule::Impl {
   void removed(Object& object) {
     std::vector<Event> owed;
     std::set<ColliderRec*> gone;
-    for (auto& r : colliders)
-      if (&r->c->object() == &object) gone.insert(r.get());
-    for (auto it = pairs.begin(); it != pairs.end();) {
+    // The object's own colliders, found through it rather than by a walk over
+    // every collider (a scene of thousands is removed object by object).
+    for (const auto& comp : object.components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()))
+        if (auto it = byCollider.find(c); it != byCollider.end()) gone.insert(it->second);
+    const bool hasBody = std::any_of(bodies.begin(), bodies.end(), [&](auto& b) { return &b->rb->object() == &object; });
+    if (gone.empty() && !hasBody) return;
+    for (auto it = pairs.begin(); it != pairs.end() && !gone.empty();) {
       Contact& c = it->second;
       bool ga = gone.count(c.a) != 0, gb = gone.count(c.b) != 0;
       if (!ga && !gb) {
