@@ -142,7 +142,12 @@ void World::frame(int64_t realTicks) {
   realTicks = std::max<int64_t>(realTicks, kTicksPerSecond / 100);
   liveEntry_.makeCurrent();
   const auto& phases = framePhases();
-  for (size_t i = 0; i < phases.size(); ++i) runStep(phases[i].step, phaseModules_[i], realTicks);
+  for (size_t i = 0; i < phases.size(); ++i) {
+    // A stop request skips to the store flush (the clock has run, so the
+    // frame count still tells this frame).
+    if (stopRequested() && phases[i].step != FrameStep::StoreFlush && phases[i].step != FrameStep::Clock) continue;
+    runStep(phases[i].step, phaseModules_[i], realTicks);
+  }
   retiredProbes_.clear();
 }
 
@@ -239,22 +244,23 @@ void World::stepStarts() {
 }
 
 void World::stepPhysics(const std::vector<WorldModule*>& modules) {
-  while (clock_.physicsAccumulator >= kPhysicsStepTicks) {
+  while (clock_.physicsAccumulator >= kPhysicsStepTicks && !stopRequested()) {
     clock_.physicsAccumulator -= kPhysicsStepTicks;
     clock_.inPhysicsStep = true;
     size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && !stopRequested(); ++i) {
       Component* c = live_[i];
       if (c && c->started_ && c->isActive()) guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (WorldModule* m : modules) m->onPhysicsStep(*this);
+    if (!stopRequested())
+      for (WorldModule* m : modules) m->onPhysicsStep(*this);
     clock_.inPhysicsStep = false;
   }
 }
 
 void World::stepUpdates() {
   size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && !stopRequested(); ++i) {
     Component* c = live_[i];
     if (c && c->started_ && c->isActive()) guard(c, "Update", [c] { c->Update(); });
   }

@@ -2,6 +2,7 @@
 // The world holds the frame loop, the objects and their components, the
 // clock, the scheduler, scenes and templates, and runs on the services handed
 // to it (see engine/services/Services.h). Each test makes a fresh one.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -150,6 +151,13 @@ class World {
   // Wall clock in ms since 1970 UTC; injectable.
   int64_t wallClockMs() const;
   void setWallClock(std::function<int64_t()> clock) { wallClock_ = std::move(clock); }
+
+  // Asks the frame under way (or the next) to stop at its next step
+  // boundary: physics steps still due, frame and sequence steps are skipped,
+  // and the store is flushed, as at quit. Callable from any thread and from a
+  // signal handler; it stays set, so a runner stops after that frame.
+  void requestStop() noexcept { stopRequested_.store(true, std::memory_order_relaxed); }
+  bool stopRequested() const noexcept { return stopRequested_.load(std::memory_order_relaxed); }
 
   // Runs one frame of the given real duration (default: 1 / target frame rate).
   void frame();
@@ -326,6 +334,8 @@ class World {
   std::unique_ptr<Application> app_;
   std::unique_ptr<PlainStore> store_;
   std::shared_ptr<HttpProbe> probe_;
+  std::atomic<bool> stopRequested_{false};
+  static_assert(std::atomic<bool>::is_always_lock_free, "requestStop must be safe in a signal handler");
   std::vector<std::shared_ptr<HttpProbe>> retiredProbes_;  // until the frame's end
   std::unique_ptr<RemoteConfig> remote_;
   std::unique_ptr<AdvertisingFirstNetwork> adsFirst_;
