@@ -3,7 +3,11 @@
 // present) frames follow real time and a person plays; headless, frames are
 // 1 / target frame rate on the simulated clock. The story narrator tells the
 // game on standard output; the log goes to standard error as it comes.
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DemoTicker.h"
@@ -30,7 +35,32 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 static_assert(sizeof(std::sig_atomic_t) == sizeof(int));
-void onSignal(int) { interrupted = 1; }
+// The world a termination request stops inside its frame (requestStop is a
+// lock-free atomic store, safe in a signal handler).
+std::atomic<engine::World*> stoppable{nullptr};
+void onSignal(int) {
+  interrupted = 1;
+  if (engine::World* w = stoppable.load()) w->requestStop();
+}
+
+// Honours a termination request within a second even when the frame does not
+// come to a step boundary (one handler running on): every frame before it
+// was flushed and synced, so the process may end there, as after a crash.
+void startWatchdog(const std::atomic<bool>& finished) {
+  std::thread([&finished] {
+    while (!interrupted) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto asked = std::chrono::steady_clock::now();
+    while (!finished.load()) {
+      if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
+        static const char text[] =
+            "quorvet: interrupted inside a frame that did not end within a second; every frame before it is saved\n";
+        (void)!::write(2, text, sizeof text - 1);
+        ::_exit(1);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }).detach();
+}
 
 void usage(std::FILE* out) {
   std::fprintf(out,
@@ -288,8 +318,11 @@ int main(int argc, char** argv) {
   }
   narrator.observe(*world);
   input.setReporter([&narrator](engine::World& w, const engine::InputScript::Action& action) { narrator.input(w, action); });
+  stoppable = world.get();
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  static std::atomic<bool> finished{false};
+  startWatchdog(finished);
 
   int64_t maxTicks = seconds >= 0 ? engine::secondsToTicks(seconds) : -1;
   int64_t maxFrames = frames >= 0 ? static_cast<int64_t>(frames) : -1;
@@ -302,6 +335,8 @@ int main(int argc, char** argv) {
   if (windowed) {
     WindowRun run{maxFrames, maxTicks, screenshot, &interrupted};
     int code = runInWindow(*world, input, run);
+    finished = true;
+    stoppable = nullptr;
     const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
     std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s, scene \"%s\"\n", why,
                  static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());
@@ -314,6 +349,8 @@ int main(int argc, char** argv) {
     world->frame();
     narrator.observe(*world);
   }
+  finished = true;
+  stoppable = nullptr;
   const char* why = world->app().quitRequested() ? "quit" : interrupted ? "interrupted" : "bound reached";
   std::fprintf(stderr, "quorvet: %s after %lld frames, %.3f s simulated, scene \"%s\"\n", why,
                static_cast<long long>(world->frameCount()), world->realTime(), world->activeSceneName().c_str());

@@ -5,7 +5,6 @@
 #include "battle/BattlePanel_Story.h"
 #include "battle/BattleSounds.h"
 #include "battle/ChapterAudio.h"
-#include "battle/DamageRule.h"
 #include "battle/HealthBar.h"
 #include "battle/MoveList_Story.h"
 #include "battle/MoveTable.h"
@@ -90,105 +89,59 @@ bool Executer::bothCreaturesOut() const {
 void Executer::ExecuteMove(const std::string& move) {
   if (!canAttack || !bothCreaturesOut()) return;
   if (!applyRow(BattleSide::Player, move)) return;
-  if (EnemyType2 != QuorvetType::None)
-    EnemyDealDualDamage(MyHitType);
-  else
-    EnemyDealDamage(MyHitType);
+  dealOn(HitTarget::Enemy, MyHitType);
 }
 
 void Executer::EnemyExecuteMove(const std::string& move) {
   if (!e_canAttack || !bothCreaturesOut()) return;
   if (!applyRow(BattleSide::Enemy, move)) return;
-  if (MyType2 != QuorvetType::None)
-    DealDualDamage(EnemyHitType);
-  else
-    DealDamage(EnemyHitType);
+  dealOn(HitTarget::Me, EnemyHitType);
 }
 
-HitStats Executer::playerHit() const {
-  const Quorvet& me = *p->currentQuorvetClass;
-  return {me.Level, me.Attack, mL->CurrentEnemyQuorvetClass->Defense, Base};
+Duel Executer::duel() const {
+  return {*p->currentQuorvetClass, *mL->CurrentEnemyQuorvetClass, mL->EnemyLevel, Base, EnemyBase, MyType,
+          MyType2, EnemyType, EnemyType2, world().random()};
 }
 
-HitStats Executer::enemyHit() const {
-  return {mL->EnemyLevel, mL->CurrentEnemyQuorvetClass->Attack, p->currentQuorvetClass->Defense, EnemyBase};
-}
+void Executer::landHit(HitTarget target, float damage) { HealthDealer(target, HealthAction::Subtract, damage); }
 
-void Executer::EnemyDealDamage(QuorvetType t) {
-  const HitResult r = DamageRule::single(playerHit(), t, EnemyType, world().random());
-  if (r.effect) HealthDealer("Enemy", "Subtract", r.damage);
-}
+BattleHealth Executer::health() const { return {mL->Stat_, cH, enemyCH}; }
 
-void Executer::EnemyDealDualDamage(QuorvetType t) {
-  const HitResult r = DamageRule::dual(playerHit(), t, EnemyType, EnemyType2, world().random());
-  if (r.effect) HealthDealer("Enemy", "Subtract", r.damage);
-}
-
-void Executer::DealDamage(QuorvetType t) {
-  const HitResult r = DamageRule::single(enemyHit(), t, MyType, world().random());
-  if (r.effect) HealthDealer("Me", "Subtract", r.damage);
-}
-
-void Executer::DealDualDamage(QuorvetType t) {
-  const HitResult r = DamageRule::dual(enemyHit(), t, MyType, MyType2, world().random());
-  if (r.effect) HealthDealer("Me", "Subtract", r.damage);
-}
-
-void Executer::HealthDealer(const std::string& target, const std::string& action, float damage) {
-  Stat& bars = mL->Stat_;
-  if (target == "Me") {
-    if (action == "Subtract") {
-      bars.CurrentVal(bars.CurrentVal() - damage);
-      cH->Subtract(damage);
-    }
-    cH->start(cH->BodyDamage(), "CurrentHealth.BodyDamage");
-  } else if (target == "Enemy") {
-    if (action == "Add") {
-      bars.CurrentVal_E(bars.CurrentVal_E() + damage);
-    } else if (action == "Subtract") {
-      bars.CurrentVal_E(bars.CurrentVal_E() - damage);
-      enemyCH->currentHealth = enemyCH->currentHealth - damage;
-      CheckHealth(2);
-    }
-    enemyCH->start(enemyCH->BodyDamage(), "CurrentHealth.BodyDamage");
-  }
+void Executer::HealthDealer(HitTarget target, HealthAction action, float damage) {
+  const BattleHealth h = health();
+  // A gain is for the enemy's bar alone; the player's creature only blinks.
+  if (action == HealthAction::Subtract || target == HitTarget::Enemy) h.apply(target, action, damage);
+  // The player's creature faints when the enemy's turn ends, not at the hit.
+  if (action == HealthAction::Subtract && target == HitTarget::Enemy) CheckHealth(2);
+  h.blink(target);
 }
 
 void Executer::CheckHealth(int side) {
   if (side == 2) {
-    if (mL->Stat_.CurrentVal_E() <= 0)
-      Die(2);
-    else
-      e_canAttack = true;
+    if (health().checkFaint(HitTarget::Enemy, e_canAttack)) Die(2);
   } else if (side == 1) {
-    if (mL->Stat_.CurrentVal() <= 0) {
+    if (health().checkFaint(HitTarget::Me, canAttack))
       Die(1);
-    } else {
-      canAttack = true;
-      if (bp) bp->object().show();
-    }
+    else if (bp)
+      bp->object().show();
   }
 }
 
 void Executer::Die(int side) {
   if (side == 2) {
-    enemy_died = true;
-    e_canAttack = false;
+    health().faint(HitTarget::Enemy, enemy_died, e_canAttack);
     if (mL->EnemyBar) mL->EnemyBar->Static = false;
-    world().send(&enemyCH->object(), "W", 1.0f);
     mL->EnemyMove1 = "";
     if (p->trainerBattle)
       start(EnemyCheck(), "Executer.EnemyCheck");
     else
       start(WaitPanel(2, "Won"), "Executer.WaitPanel");
   } else if (side == 1) {
-    died = true;
-    canAttack = false;
+    health().faint(HitTarget::Me, died, canAttack);
     if (mL->MyBar) mL->MyBar->Static = false;
     // The bar decides the faint; a store healed past the bar's maximum (a
     // level reached since the record was made) would still read as able.
     EncryptedPrefs::SetFloat(cH->object().name() + "Health", CurrentHealth::FaintedHealth);
-    world().send(&cH->object(), "W", 1.0f);
     Check();
   }
 }

@@ -6,7 +6,7 @@
 // Side numbers: 1 is the player's creature, 2 the enemy.
 #include <string>
 
-#include "battle/DamageRule.h"
+#include "battle/BattleResolution.h"
 #include "battle/MoveTable.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
@@ -20,7 +20,7 @@ class StoryHub;
 class MoveList_Story;
 class BattlePanel_Story;
 
-class Executer : public engine::Component {
+class Executer : public engine::Component, public HitDealer {
   ENGINE_COMPONENT(Executer)
  public:
   engine::Ref<engine::Animator> currentAnimation;
@@ -64,14 +64,8 @@ class Executer : public engine::Component {
   void ExecuteMove(const std::string& move);
   // The enemy's move: its row of the move table, then the hit on the player's creature.
   void EnemyExecuteMove(const std::string& move);
-  // The player's hit on the enemy, single or dual chart.
-  void EnemyDealDamage(QuorvetType t);
-  void EnemyDealDualDamage(QuorvetType t);
-  // The enemy's hit on the player's creature, single or dual chart.
-  void DealDamage(QuorvetType t);
-  void DealDualDamage(QuorvetType t);
-  // Applies a hit ("Subtract") or a gain ("Add") to "Me" or "Enemy".
-  void HealthDealer(const std::string& target, const std::string& action, float damage);
+  // Applies a hit (Subtract) or a gain (Add) to the player's creature or the enemy.
+  void HealthDealer(HitTarget target, HealthAction action, float damage);
   // Faints the side at 0 or less, otherwise lets it act again.
   void CheckHealth(int side);
   // A fainted side: stops it, slides it away and goes on to the battle's end.
@@ -101,9 +95,10 @@ class Executer : public engine::Component {
   // to land on (a switch panel closed without a choice leaves the player's
   // side empty).
   bool bothCreaturesOut() const;
-  // Inputs of the player's hit on the enemy, and of the enemy's on the player's creature.
-  HitStats playerHit() const;
-  HitStats enemyHit() const;
+  // The player's creature and the enemy as they stand, for the damage operations.
+  Duel duel() const override;
+  void landHit(HitTarget target, float damage) override;
+  BattleHealth health() const;
   // Adds the fainted enemy's experience to the record and the bar, and shows it.
   float awardExperience();
   void hideXPText();

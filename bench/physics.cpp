@@ -1,5 +1,5 @@
-// A physics step with 200 trigger volumes and one moving player capsule, and
-// 1,000 ray casts against the same scene.
+// A physics step with 200 trigger volumes and one moving player capsule,
+// frames beside 5,000 overlapping static trigger volumes, and 1,000 ray casts.
 #include <benchmark/benchmark.h>
 
 #include "app/AllTypes.h"
@@ -15,6 +15,20 @@ using namespace engine;
 
 namespace {
 
+// The player: a capsule on a body that code moves, gravity off.
+Object* addPlayer(World& world, Vec3 at) {
+  Object* player = world.createObject("Player");
+  player->setTag("Player");
+  player->setPosition(at);
+  auto* c = player->addComponent<CapsuleCollider>();
+  c->radius = 0.4f;
+  c->height = 1.8f;
+  auto* rb = player->addComponent<Rigidbody>();
+  rb->useGravity = false;
+  rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
+  return player;
+}
+
 struct Scene {
   World world;
   Object* player = nullptr;
@@ -29,15 +43,7 @@ struct Scene {
       b->size = Vec3(6, 2, 6);
       b->isTrigger = true;
     }
-    player = world.createObject("Player");
-    player->setTag("Player");
-    player->setPosition(Vec3(-100, 1, -50));
-    auto* c = player->addComponent<CapsuleCollider>();
-    c->radius = 0.4f;
-    c->height = 1.8f;
-    auto* rb = player->addComponent<Rigidbody>();
-    rb->useGravity = false;
-    rb->freezeRotationX = rb->freezeRotationY = rb->freezeRotationZ = true;
+    player = addPlayer(world, Vec3(-100, 1, -50));
   }
 };
 
@@ -54,6 +60,45 @@ void BM_StepWith200Volumes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StepWith200Volumes);
+
+// 5,000 static trigger volumes piled on one spot (copies of a sign's volume
+// and of a grass volume, overlapping each other and the ground), and the
+// player walking past them and through them: whole frames at 60 per second.
+struct Pile {
+  World world;
+  Object* player = nullptr;
+  explicit Pile(int copies) {
+    Object* ground = world.createObject("Ground");
+    ground->setPosition(Vec3(0, -0.5f, 0));
+    ground->addComponent<BoxCollider>()->size = Vec3(400, 1, 400);
+    for (int i = 0; i < copies; ++i) {
+      const bool sign = i % 2 == 0;
+      Object* v = world.createObject(sign ? "SignVolume" : "Grass");
+      v->setPosition(sign ? Vec3(2, 1, 3) : Vec3(0, 0.4f, 0));
+      auto* b = v->addComponent<BoxCollider>();
+      b->size = sign ? Vec3(3, 2, 3) : Vec3(12, 1, 12);
+      b->isTrigger = true;
+    }
+    player = addPlayer(world, Vec3(-30, 1, 0));
+    for (int i = 0; i < 3; ++i) world.frame();  // placed (in the first physics step), paired and settled
+  }
+};
+
+// Arguments: the copies, and whether the player walks through the pile
+// (inside every volume for a fifth of its walk) or past it.
+void BM_FrameWithOverlappingTriggers(benchmark::State& state) {
+  Pile s(static_cast<int>(state.range(0)));
+  const float z = state.range(1) ? 0.0f : 10.0f;
+  float x = -30;
+  for (auto _ : state) {
+    x += 0.05f;
+    if (x > 30) x = -30;
+    s.player->setPosition(Vec3(x, 1, z));
+    s.world.frame();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameWithOverlappingTriggers)->Args({5000, 0})->Args({5000, 1})->Args({20000, 0})->Unit(benchmark::kMillisecond);
 
 void BM_ThousandRayCasts(benchmark::State& state) {
   Scene s;

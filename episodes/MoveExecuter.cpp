@@ -49,10 +49,7 @@ void MoveExecuter::ExecuteMove(const std::string& move) {
     currentAnimation->PlayFromStart("sirroden_scratch");
   }
   a->play();
-  if (EnemyType2 != QuorvetType::None)
-    EnemyDealDualDamage(MyHitType);
-  else
-    EnemyDealDamage(MyHitType);
+  dealOn(HitTarget::Enemy, MyHitType);
 }
 
 void MoveExecuter::EnemyExecuteMove(const std::string& move) {
@@ -78,88 +75,49 @@ void MoveExecuter::EnemyExecuteMove(const std::string& move) {
     a->setClip(Acid);
   }
   a->play();
-  if (MyType2 != QuorvetType::None)
-    DealDualDamage(EnemyHitType);
-  else
-    DealDamage(EnemyHitType);
+  dealOn(HitTarget::Me, EnemyHitType);
 }
 
-HitStats MoveExecuter::playerHit() const {
-  const Quorvet& me = *mL->currentQuorvetClass;
-  return {me.Level, me.Attack, mL->CurrentEnemyQuorvetClass->Defense, Base};
+Duel MoveExecuter::duel() const {
+  return {*mL->currentQuorvetClass, *mL->CurrentEnemyQuorvetClass, mL->EnemyLevel, Base, EnemyBase, MyType,
+          MyType2, EnemyType, EnemyType2, world().random()};
 }
 
-HitStats MoveExecuter::enemyHit() const {
-  return {mL->EnemyLevel, mL->CurrentEnemyQuorvetClass->Attack, mL->currentQuorvetClass->Defense, EnemyBase};
-}
+void MoveExecuter::landHit(HitTarget target, float damage) { HealthDealer(target, damage); }
 
-void MoveExecuter::EnemyDealDamage(QuorvetType t) {
-  const HitResult r = DamageRule::single(playerHit(), t, EnemyType, world().random());
-  if (r.effect) HealthDealer("Enemy", r.damage);
-}
+BattleHealth MoveExecuter::health() const { return {mL->Stat_, cH, enemyCH}; }
 
-void MoveExecuter::EnemyDealDualDamage(QuorvetType t) {
-  const HitResult r = DamageRule::dual(playerHit(), t, EnemyType, EnemyType2, world().random());
-  if (r.effect) HealthDealer("Enemy", r.damage);
-}
-
-void MoveExecuter::DealDamage(QuorvetType t) {
-  const HitResult r = DamageRule::single(enemyHit(), t, MyType, world().random());
-  if (r.effect) HealthDealer("Me", r.damage);
-}
-
-void MoveExecuter::DealDualDamage(QuorvetType t) {
-  const HitResult r = DamageRule::dual(enemyHit(), t, MyType, MyType2, world().random());
-  if (r.effect) HealthDealer("Me", r.damage);
-}
-
-void MoveExecuter::HealthDealer(const std::string& target, float damage) {
-  Stat& bars = mL->Stat_;
-  if (target == "Me") {
-    if (inEpisodeScene()) {
-      bars.CurrentVal(bars.CurrentVal() - damage);
-      CheckHealth(1);
-    }
-    cH->Subtract(damage);
-    cH->start(cH->BodyDamage());
-  } else if (target == "Enemy") {
-    if (inEpisodeScene()) bars.CurrentVal_E(bars.CurrentVal_E() - damage);
-    enemyCH->currentHealth -= damage;
-    CheckHealth(2);
-    enemyCH->start(enemyCH->BodyDamage());
-  }
+void MoveExecuter::HealthDealer(HitTarget target, float damage) {
+  const BattleHealth h = health();
+  // The bars are the episode scene's; elsewhere only the creatures' health moves.
+  if (inEpisodeScene()) h.moveBar(target, HealthAction::Subtract, damage);
+  // The player's creature faints at the hit, before its health is stored.
+  if (target == HitTarget::Me && inEpisodeScene()) CheckHealth(1);
+  h.lowerHealth(target, damage);
+  if (target == HitTarget::Enemy) CheckHealth(2);
+  h.blink(target);
 }
 
 void MoveExecuter::CheckHealth(int side) {
-  Stat& bars = mL->Stat_;
+  const BattleHealth h = health();
   if (side == 2) {
-    if (!inEpisodeScene()) return;
-    if (bars.CurrentVal_E() <= 0)
-      Die(2);
-    else
-      e_canAttack = true;
+    // The enemy's bar is the episode scene's alone.
+    if (inEpisodeScene() && h.checkFaint(HitTarget::Enemy, e_canAttack)) Die(2);
   } else if (side == 1) {
     if (inEpisodeScene()) {
-      three->health = bars.CurrentVal();
-      three->mxhealth = bars.MaxVal();
+      three->health = h.bars.CurrentVal();
+      three->mxhealth = h.bars.MaxVal();
     }
-    if (bars.CurrentVal() <= 0)
-      Die(1);
-    else
-      canAttack = true;
+    if (h.checkFaint(HitTarget::Me, canAttack)) Die(1);
   }
 }
 
 void MoveExecuter::Die(int side) {
   if (side == 2) {
-    enemy_died = true;
-    e_canAttack = false;
-    world().send(&enemyCH->object(), "W", 1.0f);
+    health().faint(HitTarget::Enemy, enemy_died, e_canAttack);
     start(WaitPanel(2, "Won"));
   } else if (side == 1) {
-    died = true;
-    canAttack = false;
-    world().send(&cH->object(), "W", 1.0f);
+    health().faint(HitTarget::Me, died, canAttack);
     start(WaitPanel(0, "Lost"));
   }
 }

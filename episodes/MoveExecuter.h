@@ -5,7 +5,7 @@
 // faints at the hit. Side numbers: 1 the player's creature, 2 the enemy.
 #include <string>
 
-#include "battle/DamageRule.h"
+#include "battle/BattleResolution.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
 #include "engine/core/Assets.h"
@@ -18,7 +18,7 @@ class BattlePanel_Story;
 class MoveList;
 class Three;
 
-class MoveExecuter : public engine::Component {
+class MoveExecuter : public engine::Component, public HitDealer {
   ENGINE_COMPONENT(MoveExecuter)
  public:
   engine::Ref<engine::Animator> currentAnimation;
@@ -57,12 +57,8 @@ class MoveExecuter : public engine::Component {
 
   void ExecuteMove(const std::string& move);
   void EnemyExecuteMove(const std::string& move);
-  void EnemyDealDamage(QuorvetType t);
-  void EnemyDealDualDamage(QuorvetType t);
-  void DealDamage(QuorvetType t);
-  void DealDualDamage(QuorvetType t);
-  // "Me" or "Enemy" takes the damage.
-  void HealthDealer(const std::string& target, float damage);
+  // The player's creature or the enemy takes the damage.
+  void HealthDealer(HitTarget target, float damage);
   void CheckHealth(int side);
   void Die(int side);
   // The end of the battle: "Lost" returns to the menu, "Won" hands back to the director.
@@ -73,6 +69,7 @@ class MoveExecuter : public engine::Component {
 
  private:
   bool inEpisodeScene() const;
-  HitStats playerHit() const;
-  HitStats enemyHit() const;
+  Duel duel() const override;
+  void landHit(HitTarget target, float damage) override;
+  BattleHealth health() const;
 };

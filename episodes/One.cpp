@@ -263,10 +263,7 @@ void One::ExecuteMove(const std::string& move) {
   }
   // The rival's turn begins before the hit lands: a fainting hit is seen by it after the wait.
   start(EnemyAttack(hold));
-  if (EnemyType2 != QuorvetType::None)
-    EnemyDealDualDamage(MyHitType);
-  else
-    EnemyDealDamage(MyHitType);
+  dealOn(HitTarget::Enemy, MyHitType);
 }
 
 engine::Seq One::EnemyAttack(float f) {
@@ -297,89 +294,49 @@ void One::EnemyExecuteMove(const std::string& move) {
     if (const EpisodeSpecies* row = rowOf(CurrentEnemyQuorvet); row && move == row->move)
       currentEnemyAnimation->PlayFromStart(row->state);
   }
-  if (MyType2 != QuorvetType::None)
-    DealDualDamage(EnemyHitType);
-  else
-    DealDamage(EnemyHitType);
+  dealOn(HitTarget::Me, EnemyHitType);
 }
 
-HitStats One::playerHit() const {
-  return {currentQuorvetClass->Level, currentQuorvetClass->Attack, CurrentEnemyQuorvetClass->Defense, Base};
+Duel One::duel() const {
+  return {*currentQuorvetClass, *CurrentEnemyQuorvetClass, EnemyLevel, Base, EnemyBase, MyType, MyType2,
+          EnemyType, EnemyType2, world().random()};
 }
 
-HitStats One::rivalHit() const {
-  return {EnemyLevel, CurrentEnemyQuorvetClass->Attack, currentQuorvetClass->Defense, EnemyBase};
-}
+void One::landHit(HitTarget target, float damage) { HealthDealer(target, HealthAction::Subtract, damage); }
 
-void One::EnemyDealDamage(QuorvetType t) {
-  const HitResult r = DamageRule::single(playerHit(), t, EnemyType, world().random());
-  if (r.effect) HealthDealer("Enemy", "Subtract", r.damage);
-}
+BattleHealth One::health() { return {Stat_, cH, enemyCH}; }
 
-void One::EnemyDealDualDamage(QuorvetType t) {
-  const HitResult r = DamageRule::dual(playerHit(), t, EnemyType, EnemyType2, world().random());
-  if (r.effect) HealthDealer("Enemy", "Subtract", r.damage);
-}
-
-void One::DealDamage(QuorvetType t) {
-  const HitResult r = DamageRule::single(rivalHit(), t, MyType, world().random());
-  if (r.effect) HealthDealer("Me", "Subtract", r.damage);
-}
-
-void One::DealDualDamage(QuorvetType t) {
-  const HitResult r = DamageRule::dual(rivalHit(), t, MyType, MyType2, world().random());
-  if (r.effect) HealthDealer("Me", "Subtract", r.damage);
-}
-
-void One::HealthDealer(const std::string& side, const std::string& action, float dmg) {
-  if (side == "Me") {
-    if (action == "Subtract") {
-      Stat_.CurrentVal(Stat_.CurrentVal() - dmg);
-      cH->Subtract(dmg);
-    }
-    cH->start(cH->BodyDamage());
-  } else if (side == "Enemy") {
-    if (action == "Subtract") {
-      Stat_.CurrentVal_E(Stat_.CurrentVal_E() - dmg);
-      enemyCH->currentHealth -= dmg;
-      CheckHealth(2);
-    }
-    enemyCH->start(enemyCH->BodyDamage());
+void One::HealthDealer(HitTarget side, HealthAction action, float dmg) {
+  const BattleHealth h = health();
+  if (action == HealthAction::Subtract) {
+    h.apply(side, action, dmg);
+    if (side == HitTarget::Enemy) CheckHealth(2);
   }
+  h.blink(side);
 }
 
 void One::CheckHealth(int i) {
   if (i == 2) {
-    if (Stat_.CurrentVal_E() <= 0)
-      Die(2);
-    else
-      e_canAttack = true;
+    if (health().checkFaint(HitTarget::Enemy, e_canAttack)) Die(2);
   } else if (i == 1) {
-    if (Stat_.CurrentVal() <= 0) {
+    if (health().checkFaint(HitTarget::Me, canAttack)) {
       Die(1);
-    } else {
-      canAttack = true;
-      if (!enemy_died) {
-        bp->show();
-        TopBottomToggle();
-      }
+    } else if (!enemy_died) {
+      bp->show();
+      TopBottomToggle();
     }
   }
 }
 
 void One::Die(int num) {
   if (num == 2) {
-    enemy_died = true;
-    e_canAttack = false;
+    health().faint(HitTarget::Enemy, enemy_died, e_canAttack);
     if (EnemyBar) EnemyBar->Static = false;
-    world().send(&enemyCH->object(), "W", 1.0f);
     EnemyMove1 = "";
     start(WaitPanel(2, "Won"));
   } else if (num == 1) {
-    died = true;
-    canAttack = false;
+    health().faint(HitTarget::Me, died, canAttack);
     if (MyBar) MyBar->Static = false;
-    world().send(&cH->object(), "W", 1.0f);
     start(WaitPanel(0, "Lost"));
   }
 }

@@ -6,7 +6,7 @@
 // player's creature faints at the end of the rival's turn.
 #include <string>
 
-#include "battle/DamageRule.h"
+#include "battle/BattleResolution.h"
 #include "battle/EpisodeTurns.h"
 #include "battle/QuorvetType.h"
 #include "creatures/CurrentHealth.h"
@@ -23,7 +23,7 @@
 
 class HealthBar;
 
-class One : public EpisodeTurns {
+class One : public EpisodeTurns, public HitDealer {
   ENGINE_DERIVED_COMPONENT(One, EpisodeTurns)
  public:
   engine::Ref<engine::Image> blk;
@@ -141,11 +141,7 @@ class One : public EpisodeTurns {
   engine::Seq EnemyAttack(float f);
   void EnemyUseMove();
   void EnemyExecuteMove(const std::string& move);
-  void EnemyDealDamage(QuorvetType t);
-  void EnemyDealDualDamage(QuorvetType t);
-  void DealDamage(QuorvetType t);
-  void DealDualDamage(QuorvetType t);
-  void HealthDealer(const std::string& side, const std::string& action, float dmg);
+  void HealthDealer(HitTarget side, HealthAction action, float dmg);
   void CheckHealth(int i);
   void Die(int num);
   engine::Seq WaitPanel(float seconds, std::string d);
@@ -155,7 +151,8 @@ class One : public EpisodeTurns {
   static void Describe(engine::ClassDef<One>& d);
 
  private:
-  HitStats playerHit() const;
-  HitStats rivalHit() const;
+  Duel duel() const override;
+  void landHit(HitTarget target, float damage) override;
+  BattleHealth health();
   engine::Seq Leave(const char* line);
 };

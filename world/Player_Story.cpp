@@ -266,9 +266,9 @@ engine::Seq Player_Story::Battle(Player_Story::BiomeType) {
   E->NewBattle();
   CheckQuorvet(M->PH.get());
   CheckWildEnemyQuorvet(M->PH.get());
-  // A lead stored as fainted opens the forced switch here; it waits for the
-  // panel's showing below, or a switch made now would give the enemy a turn
-  // still running when the panel comes up and takes a move.
+  // A party of which none can fight opens the forced switch here (or the
+  // loss); it waits for the panel's showing below, or a switch made now would
+  // give the enemy a turn still running when the panel comes up.
   bp->object().hide();
   co_await engine::wait(1);
 

@@ -51,9 +51,9 @@ std::string whereCaughtWent(const std::string& species) {
 
 }  // namespace
 
-void BattleWatch::observe(engine::World& world, Narration& out) {
+void BattleWatch::observe(engine::World& world, Finds& finds, Narration& out) {
   now_ = world.realTime();
-  Player_Story* hub = world.findComponent<Player_Story>();
+  Player_Story* hub = finds.first<Player_Story>(world);
   if (hub != hub_.get()) {
     if (inBattle_) end(out);
     hub_.reset(hub);
@@ -63,7 +63,7 @@ void BattleWatch::observe(engine::World& world, Narration& out) {
     if (hub && lostPending_) wake(world, out);
   }
   if (!hub) return;
-  trainers(world, out);
+  trainers(world, finds, out);
   const bool arena = hub->M && hub->M->PH && hub->M->PH->object().shownInHierarchy();
   if (arena && !inBattle_) begin(out);
   if (inBattle_) {
@@ -295,11 +295,11 @@ void BattleWatch::experience(Narration& out) {
   xp_ = record->curXP;
 }
 
-void BattleWatch::trainers(engine::World& world, Narration& out) {
+void BattleWatch::trainers(engine::World& world, Finds& finds, Narration& out) {
   if (trainersFrame_ < 0 || world.frameCount() - trainersFrame_ >= kTrainersEvery) {
     trainersFrame_ = world.frameCount();
     std::erase_if(trainers_, [](const auto& kv) { return !kv.second.trainer; });
-    for (Trainer* t : world.findComponents<Trainer>())
+    for (Trainer* t : finds.all<Trainer>(world))
       if (!trainers_.count(t)) trainers_[t] = {engine::Ref<Trainer>(t), t->called};
   }
   for (auto& [key, w] : trainers_) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "app/story/Finds.h"
 #include "app/story/Narration.h"
 #include "engine/core/Ref.h"
 
@@ -25,7 +26,7 @@ namespace story {
 
 class BattleWatch {
  public:
-  void observe(engine::World& world, Narration& out);
+  void observe(engine::World& world, Finds& finds, Narration& out);
 
  private:
   // One side's creature as last seen.
@@ -44,7 +45,7 @@ class BattleWatch {
   void turn(Narration& out);
   void faints(Narration& out);
   void experience(Narration& out);
-  void trainers(engine::World& world, Narration& out);
+  void trainers(engine::World& world, Finds& finds, Narration& out);
   std::string status() const;
   // The enemy species was not owned when it came out and is stored now.
   bool caught() const;

@@ -10,20 +10,20 @@
 
 namespace story {
 
-void EpisodeWatch::observe(engine::World& world, Narration& out) {
-  throws(world, out);
+void EpisodeWatch::observe(engine::World& world, Finds& finds, Narration& out) {
+  throws(world, finds, out);
   View now;
-  if (One* one = world.findComponent<One>()) {
+  if (One* one = finds.first<One>(world)) {
     now = {one->bttleTxt.get(), one->cH.get(), one->enemyCH.get(), one->currentQuorvet, one->CurrentEnemyQuorvet};
-  } else if (MoveList* ml = world.findComponent<MoveList>()) {
+  } else if (MoveList* ml = finds.first<MoveList>(world)) {
     now = {ml->bttleTxt.get(), ml->cH.get(), ml->enemyCH.get(), ml->currentQuorvet,
            ml->CurrentEnemyQuorvet.value_or("")};
   }
   battle(now, out);
 }
 
-void EpisodeWatch::throws(engine::World& world, Narration& out) {
-  NewAnim* director = world.findComponent<NewAnim>();
+void EpisodeWatch::throws(engine::World& world, Finds& finds, Narration& out) {
+  NewAnim* director = finds.first<NewAnim>(world);
   if (director != director_.get()) {
     director_.reset(director);
     if (director) balls_ = director->balls;

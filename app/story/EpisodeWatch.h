@@ -4,6 +4,7 @@
 // battles are told: every move with its damage and both creatures' health.
 #include <string>
 
+#include "app/story/Finds.h"
 #include "app/story/Narration.h"
 #include "engine/core/Ref.h"
 
@@ -19,7 +20,7 @@ namespace story {
 
 class EpisodeWatch {
  public:
-  void observe(engine::World& world, Narration& out);
+  void observe(engine::World& world, Finds& finds, Narration& out);
 
  private:
   // One episode battle as its director or turn engine holds it.
@@ -31,7 +32,7 @@ class EpisodeWatch {
     std::string enemyName;
   };
 
-  void throws(engine::World& world, Narration& out);
+  void throws(engine::World& world, Finds& finds, Narration& out);
   void battle(const View& now, Narration& out);
   std::string status() const;
 

@@ -19,8 +19,8 @@ constexpr BadgeKey kBadges[] = {
 
 }  // namespace
 
-void PartyWatch::observe(engine::World& world, Narration& out) {
-  Player_Story* hub = world.findComponent<Player_Story>();
+void PartyWatch::observe(engine::World& world, Finds& finds, Narration& out) {
+  Player_Story* hub = finds.first<Player_Story>(world);
   const bool opened = hub != hub_.get();
   if (opened) {
     hub_.reset(hub);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "app/story/Finds.h"
 #include "app/story/Narration.h"
 #include "engine/core/Ref.h"
 
@@ -18,7 +19,7 @@ namespace story {
 
 class PartyWatch {
  public:
-  void observe(engine::World& world, Narration& out);
+  void observe(engine::World& world, Finds& finds, Narration& out);
 
  private:
   void party(Narration& out);

@@ -77,22 +77,22 @@ const engine::Object* commonParent(const std::vector<engine::Button*>& buttons) 
 
 }  // namespace
 
-void SceneWatch::observe(engine::World& world, Narration& out) {
-  if (world.activeSceneName() != scene_) enterScene(world, out);
-  if (collectedFrame_ < 0 || world.frameCount() - collectedFrame_ >= kCollectEvery) collect(world);
+void SceneWatch::observe(engine::World& world, Finds& finds, Narration& out) {
+  if (world.activeSceneName() != scene_) enterScene(world, finds, out);
+  if (collectedFrame_ < 0 || world.frameCount() - collectedFrame_ >= kCollectEvery) collect(world, finds);
   captions(out);
   panels(out);
-  if (!chapter_) idleButtons(world, out);
+  if (!chapter_) idleButtons(world, finds, out);
 }
 
-void SceneWatch::enterScene(engine::World& world, Narration& out) {
+void SceneWatch::enterScene(engine::World& world, Finds& finds, Narration& out) {
   scene_ = world.activeSceneName();
   captions_.clear();
   panels_.clear();
   buttons_.clear();
   announced_.clear();
   collectedFrame_ = -1;
-  chapter_ = world.findComponent<Player_Story>() != nullptr;
+  chapter_ = finds.first<Player_Story>(world) != nullptr;
   if (const int n = chapterOf(scene_)) {
     out.story("Chapter " + std::to_string(n) + " (\"" + scene_ + "\")");
     return;
@@ -117,14 +117,14 @@ void SceneWatch::watchPanel(engine::Object* object, const std::string& name) {
   }
 }
 
-void SceneWatch::collect(engine::World& world) {
+void SceneWatch::collect(engine::World& world, Finds& finds) {
   collectedFrame_ = world.frameCount();
   // Watched objects that are gone drop out.
   std::erase_if(captions_, [](const auto& kv) { return !kv.second.text; });
   std::erase_if(panels_, [](const auto& kv) { return !kv.second.object; });
   // Finds see only shown objects; the holders' objects are shown in practice,
   // and the texts they point at are watched whether shown or not.
-  for (UIHolder* ui : world.findComponents<UIHolder>()) {
+  for (UIHolder* ui : finds.all<UIHolder>(world)) {
     watchText(ui->GuiderText.get());
     // The trainer banner's title, hidden until a leader shows it.
     if (ui->TopSlide)
@@ -140,36 +140,36 @@ void SceneWatch::collect(engine::World& world) {
     watchPanel(ui->debrisPanel.get(), "the debris prompt");
     watchPanel(ui->pauseScreen.get(), "the pause menu");
   }
-  for (Manager* m : world.findComponents<Manager>()) watchText(m->TownNotifierText.get());
-  for (BattlePanel_Story* bp : world.findComponents<BattlePanel_Story>()) watchText(bp->guiderText.get());
-  for (Tut* t : world.findComponents<Tut>()) {
+  for (Manager* m : finds.all<Manager>(world)) watchText(m->TownNotifierText.get());
+  for (BattlePanel_Story* bp : finds.all<BattlePanel_Story>(world)) watchText(bp->guiderText.get());
+  for (Tut* t : finds.all<Tut>(world)) {
     watchText(t->txt.get());
     watchText(t->txt2.get());
   }
-  for (Init* i : world.findComponents<Init>()) watchText(i->txt.get());
+  for (Init* i : finds.all<Init>(world)) watchText(i->txt.get());
   // The intro episodes: the prologue's objective and script lines, the
   // episodes' captions and tips.
-  for (NewAnim* n : world.findComponents<NewAnim>()) watchText(n->objText.get());
-  for (NewUI* n : world.findComponents<NewUI>()) watchText(n->script.get());
+  for (NewAnim* n : finds.all<NewAnim>(world)) watchText(n->objText.get());
+  for (NewUI* n : finds.all<NewUI>(world)) watchText(n->script.get());
   // (The episode battles' texts are told with their moves by EpisodeWatch.)
-  for (One* o : world.findComponents<One>()) {
+  for (One* o : finds.all<One>(world)) {
     watchText(o->Introtxt.get());
     watchText(o->CC.get());
   }
-  for (Two* t : world.findComponents<Two>()) {
+  for (Two* t : finds.all<Two>(world)) {
     watchText(t->DirectionText.get());
     watchText(t->cc.get());
   }
-  for (Three* t : world.findComponents<Three>()) {
+  for (Three* t : finds.all<Three>(world)) {
     watchText(t->TipTxt.get());
     watchText(t->cc.get());
   }
-  for (Movie1* m : world.findComponents<Movie1>()) {
+  for (Movie1* m : finds.all<Movie1>(world)) {
     watchText(m->txt.get());
     watchText(m->txt2.get());
     watchText(m->bttleTxt.get());
   }
-  for (BattlePanel* b : world.findComponents<BattlePanel>()) {
+  for (BattlePanel* b : finds.all<BattlePanel>(world)) {
     watchText(b->guiderText.get());
     watchText(b->battleText.get());
   }
@@ -229,9 +229,9 @@ void SceneWatch::panels(Narration& out) {
   }
 }
 
-void SceneWatch::idleButtons(engine::World& world, Narration& out) {
+void SceneWatch::idleButtons(engine::World& world, Finds& finds, Narration& out) {
   std::vector<engine::Button*> pressable;
-  for (engine::Button* b : world.findComponents<engine::Button>())
+  for (engine::Button* b : finds.all<engine::Button>(world))
     if (b->interactable && b->object().shownInHierarchy()) pressable.push_back(b);
   std::string set;
   for (engine::Button* b : pressable) set += b->object().path() + "\n";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/story/Finds.h"
 #include "app/story/Narration.h"
 #include "engine/core/Ref.h"
 
@@ -19,7 +20,7 @@ namespace story {
 
 class SceneWatch {
  public:
-  void observe(engine::World& world, Narration& out);
+  void observe(engine::World& world, Finds& finds, Narration& out);
 
  private:
   struct Caption {
@@ -33,8 +34,8 @@ class SceneWatch {
     bool shown = false;
   };
 
-  void enterScene(engine::World& world, Narration& out);
-  void collect(engine::World& world);
+  void enterScene(engine::World& world, Finds& finds, Narration& out);
+  void collect(engine::World& world, Finds& finds);
   void watchText(engine::Text* text);
   void watchPanel(engine::Object* object, const std::string& name);
   void captions(Narration& out);
@@ -42,7 +43,7 @@ class SceneWatch {
   // What a panel that waits offers: its buttons, with the mart's gold and the
   // storage box's stored creatures.
   static std::string panelChoices(const engine::Object& panel);
-  void idleButtons(engine::World& world, Narration& out);
+  void idleButtons(engine::World& world, Finds& finds, Narration& out);
 
   std::string scene_;
   bool chapter_ = false;

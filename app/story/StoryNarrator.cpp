@@ -91,11 +91,11 @@ void StoryNarrator::purchase(const engine::Button& button) {
 
 void StoryNarrator::observe(engine::World& world) {
   out_.setFrame(world.frameCount());
-  scenes_.observe(world, out_);
+  scenes_.observe(world, finds_, out_);
   sounds_.observe(world, out_);
-  battles_.observe(world, out_);
-  episodes_.observe(world, out_);
-  party_.observe(world, out_);
+  battles_.observe(world, finds_, out_);
+  episodes_.observe(world, finds_, out_);
+  party_.observe(world, finds_, out_);
 }
 
 }  // namespace story

@@ -3,9 +3,11 @@
 // after every frame, and the narrator compares what the scenes show with what
 // it saw before and writes a line for each change a player would notice. It
 // only reads the game's components, widgets, audio log and plain store; it
-// never changes them.
+// never changes them. The components it watches are kept between frames
+// (Finds), so a look costs what the scene shows, not how many objects it has.
 #include "app/story/BattleWatch.h"
 #include "app/story/EpisodeWatch.h"
+#include "app/story/Finds.h"
 #include "app/story/Narration.h"
 #include "app/story/PartyWatch.h"
 #include "app/story/SceneWatch.h"
@@ -31,6 +33,7 @@ class StoryNarrator {
   void purchase(const engine::Button& button);
 
   Narration out_;
+  Finds finds_;
   SceneWatch scenes_;
   SoundWatch sounds_;
   PartyWatch party_;

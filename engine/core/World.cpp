@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <unordered_set>
@@ -58,6 +59,7 @@ World::World(WorldOptions options)
       contentDir_(std::move(options.contentDir)),
       random_(options.random ? std::move(options.random) : std::make_unique<GeneratorRandom>()),
       scheduler_(*this) {
+  objectsChanged();
   Services services;
   services.store = std::move(options.store);
   const ServiceContext context{events_, log_, [this] { return clock_.frame; }};
@@ -140,7 +142,12 @@ void World::frame(int64_t realTicks) {
   realTicks = std::max<int64_t>(realTicks, kTicksPerSecond / 100);
   liveEntry_.makeCurrent();
   const auto& phases = framePhases();
-  for (size_t i = 0; i < phases.size(); ++i) runStep(phases[i].step, phaseModules_[i], realTicks);
+  for (size_t i = 0; i < phases.size(); ++i) {
+    // A stop request skips to the store flush (the clock has run, so the
+    // frame count still tells this frame).
+    if (stopRequested() && phases[i].step != FrameStep::StoreFlush && phases[i].step != FrameStep::Clock) continue;
+    runStep(phases[i].step, phaseModules_[i], realTicks);
+  }
   retiredProbes_.clear();
 }
 
@@ -237,22 +244,23 @@ void World::stepStarts() {
 }
 
 void World::stepPhysics(const std::vector<WorldModule*>& modules) {
-  while (clock_.physicsAccumulator >= kPhysicsStepTicks) {
+  while (clock_.physicsAccumulator >= kPhysicsStepTicks && !stopRequested()) {
     clock_.physicsAccumulator -= kPhysicsStepTicks;
     clock_.inPhysicsStep = true;
     size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && !stopRequested(); ++i) {
       Component* c = live_[i];
       if (c && c->started_ && c->isActive()) guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (WorldModule* m : modules) m->onPhysicsStep(*this);
+    if (!stopRequested())
+      for (WorldModule* m : modules) m->onPhysicsStep(*this);
     clock_.inPhysicsStep = false;
   }
 }
 
 void World::stepUpdates() {
   size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && !stopRequested(); ++i) {
     Component* c = live_[i];
     if (c && c->started_ && c->isActive()) guard(c, "Update", [c] { c->Update(); });
   }
@@ -325,6 +333,7 @@ void World::onShownChanged(Object& o, bool was) {
 }
 
 void World::onComponentAdded(Component& c) {
+  objectsChanged();
   Object& o = c.object();
   if (o.destroying_ || !o.shownInHierarchy()) return;
   runCreation(c);
@@ -346,12 +355,18 @@ void World::endHostedWhere(const std::function<bool(const Object&)>& pred) {
 
 // ---- objects --------------------------------------------------------------
 
+void World::objectsChanged() {
+  static std::atomic<uint64_t> next{0};
+  objectsVersion_ = ++next;
+}
+
 Object* World::createObject(const std::string& name, Object* parent, bool shown) {
   auto o = std::make_unique<Object>(*this, name);
   Object* raw = o.get();
   raw->shown_ = shown;
   raw->entryOrder_ = nextEntry_++;
   objects_.push_back(std::move(o));
+  objectsChanged();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(raw);
@@ -364,6 +379,7 @@ void World::adopt(std::vector<std::unique_ptr<Object>> staged) {
     o->entryOrder_ = nextEntry_++;
     objects_.push_back(std::move(o));
   }
+  objectsChanged();
 }
 
 void World::destroy(Object* object, float delay) {
@@ -410,6 +426,7 @@ void World::removeObjects(const std::function<bool(Object&)>& pred) {
       doomed.push_back(o.get());
     }
   if (doomed.empty()) return;
+  objectsChanged();
   std::unordered_set<Object*> doomedSet(doomed.begin(), doomed.end());
   for (size_t i = 0; i < doomed.size(); ++i)
     for (Object* d : doomed[i]->descendants()) {

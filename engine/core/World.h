@@ -2,6 +2,7 @@
 // The world holds the frame loop, the objects and their components, the
 // clock, the scheduler, scenes and templates, and runs on the services handed
 // to it (see engine/services/Services.h). Each test makes a fresh one.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +152,13 @@ class World {
   int64_t wallClockMs() const;
   void setWallClock(std::function<int64_t()> clock) { wallClock_ = std::move(clock); }
 
+  // Asks the frame under way (or the next) to stop at its next step
+  // boundary: physics steps still due, frame and sequence steps are skipped,
+  // and the store is flushed, as at quit. Callable from any thread and from a
+  // signal handler; it stays set, so a runner stops after that frame.
+  void requestStop() noexcept { stopRequested_.store(true, std::memory_order_relaxed); }
+  bool stopRequested() const noexcept { return stopRequested_.load(std::memory_order_relaxed); }
+
   // Runs one frame of the given real duration (default: 1 / target frame rate).
   void frame();
   void frame(int64_t realTicks);
@@ -167,6 +175,10 @@ class World {
   std::vector<Object*> objects() const;  // world order, all of them
   // The same without a copy, for a walk that adds and removes no object.
   const std::vector<std::unique_ptr<Object>>& objectList() const { return objects_; }
+  // Changes whenever an object enters or leaves the world or gains a
+  // component, to a value no world of the process had before: what a caller
+  // found among the objects (shown or not) holds while it stays the same.
+  uint64_t objectsVersion() const { return objectsVersion_; }
 
   // Finds: only objects shown in the hierarchy and not being destroyed, in world order.
   Object* find(const std::string& name) const;
@@ -290,6 +302,7 @@ class World {
   void stepSceneSwitch();
   void flushStore();
   void removeObjects(const std::function<bool(Object&)>& pred);
+  void objectsChanged();
   void endHostedWhere(const std::function<bool(const Object&)>& pred);
   void unloadScene();
   void commitScene(const std::string& name, std::vector<std::unique_ptr<Object>> staged, const Fog& fog);
@@ -321,6 +334,8 @@ class World {
   std::unique_ptr<Application> app_;
   std::unique_ptr<PlainStore> store_;
   std::shared_ptr<HttpProbe> probe_;
+  std::atomic<bool> stopRequested_{false};
+  static_assert(std::atomic<bool>::is_always_lock_free, "requestStop must be safe in a signal handler");
   std::vector<std::shared_ptr<HttpProbe>> retiredProbes_;  // until the frame's end
   std::unique_ptr<RemoteConfig> remote_;
   std::unique_ptr<AdvertisingFirstNetwork> adsFirst_;
@@ -331,6 +346,7 @@ class World {
   Scheduler scheduler_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // world order
+  uint64_t objectsVersion_ = 0;
   uint64_t nextEntry_ = 1;
   uint64_t nextCreation_ = 1;
   std::vector<Component*> live_;          // created components, creation order

@@ -76,6 +76,7 @@ struct PhysicsModule::Impl {
     std::unique_ptr<btCollisionObject> stat;  // dynamics world: solid colliders without a body
     bool inDet = false, inDyn = false;
     bool part = false, trigger = false, mover = false;
+    bool controller = false;  // a character controller (fixed for the collider's life)
     bool fresh = true;  // placed or changed since the last contact detection
     uint64_t pose = 0;
   };
@@ -99,6 +100,8 @@ struct PhysicsModule::Impl {
     ColliderRec* b;
     bool trigger;
     Vec3 point, normal;  // normal from b towards a
+    uint64_t seen = 0;   // the contact detection that last found it in touch
+    bool begun = false;  // began at that detection
   };
   struct Event {
     Ev kind;
@@ -125,6 +128,7 @@ struct PhysicsModule::Impl {
     detBroadphase = std::make_unique<btDbvtBroadphase>();
     det = std::make_unique<btCollisionWorld>(detDispatcher.get(), detBroadphase.get(), detConfig.get());
     det->setForceUpdateAllAabbs(false);  // poses are pushed one by one
+    det->getPairCache()->setOverlapFilterCallback(&pairFilter);
     dynConfig = std::make_unique<btDefaultCollisionConfiguration>();
     dynDispatcher = std::make_unique<Dispatcher>(dynConfig.get(), *this, false);
     dynBroadphase = std::make_unique<btDbvtBroadphase>();
@@ -157,6 +161,7 @@ struct PhysicsModule::Impl {
   std::unordered_map<const Rigidbody*, BodyRec*> byBody;
   std::set<std::pair<uint64_t, uint64_t>> ignores;
   std::map<PairKey, Contact> pairs;
+  uint64_t contactStep = 0;
   uint64_t nextSerial = 1;
   int64_t steps = 0;
   int64_t syncedFrame = -1, syncedSteps = -1;
@@ -177,16 +182,39 @@ struct PhysicsModule::Impl {
     return ignores.count(ordered(a.serial, b.serial)) != 0;
   }
 
-  // Detection: colliders of different objects, not ignored, and for two solids
-  // only when one of them moves (a body or a controller).
+  // A pair that can ever report a contact: colliders of different objects,
+  // and unless one of them moves (a body or a controller), a trigger and a
+  // solid. Two solids that stand still never touch anew, and neither do two
+  // standing trigger volumes (a pile of copies of one volume would otherwise
+  // be n * n pairs). Only what this reads decides it: the trigger and mover
+  // flags (a collider whose flags change re-enters detection, see sync).
+  static bool canReport(const ColliderRec& a, const ColliderRec& b) {
+    if (&a.c->object() == &b.c->object()) return false;
+    if (a.mover || b.mover) return true;
+    return a.trigger != b.trigger;
+  }
+
+  // Detection: pairs that can report, taking part, not ignored.
   bool detectable(const btCollisionObject* oa, const btCollisionObject* ob) const {
     const ColliderRec* a = recOf(oa);
     const ColliderRec* b = recOf(ob);
     if (!a || !b || !a->part || !b->part) return false;
-    if (&a->c->object() == &b->c->object()) return false;
-    if (!a->trigger && !b->trigger && !a->mover && !b->mover) return false;
+    if (!canReport(*a, *b)) return false;
     return !ignoredPair(*a, *b);
   }
+
+  // Keeps pairs that can never report out of the broadphase's pair cache.
+  struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+          !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
+      const ColliderRec* a = recOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+      const ColliderRec* b = recOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+      return !a || !b || canReport(*a, *b);
+    }
+  };
+  PairFilter pairFilter;
 
   // Two colliders that neither move nor changed keep their last answer.
   bool worthTesting(const btCollisionObject* oa, const btCollisionObject* ob) const {
@@ -299,6 +327,7 @@ struct PhysicsModule::Impl {
     auto r = std::make_unique<ColliderRec>();
     r->c = &c;
     r->serial = serialOf(c);
+    r->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
     r->det = std::make_unique<btCollisionObject>();
     r->stat = std::make_unique<btCollisionObject>();
     for (auto* o : {r->det.get(), r->stat.get()}) {
@@ -336,6 +365,16 @@ struct PhysicsModule::Impl {
     dirty = false;
   }
 
+  // After the dynamics step only bodies have moved (with the colliders on
+  // them); everything else is as the sync before the step left it.
+  void syncMovers() {
+    for (auto& r : colliders)
+      if (r->mover) syncCollider(*r);
+    for (auto& b : bodies) syncBody(*b);
+    syncedFrame = world.frameCount();
+    syncedSteps = steps;
+  }
+
   void syncIfStale() {
     if (dirty || syncedFrame != world.frameCount() || syncedSteps != steps) sync();
   }
@@ -364,9 +403,15 @@ struct PhysicsModule::Impl {
     auto it = rb ? byBody.find(rb) : byBody.end();
     bool onBody = it != byBody.end() && it->second->want;
     bool trigger = c.isTrigger;
+    bool mover = onBody || r.controller;
     if (trigger != r.trigger) r.fresh = true;
+    // The broadphase chose this collider's pairs by these flags: it pairs anew.
+    if (r.inDet && (trigger != r.trigger || mover != r.mover)) {
+      det->removeCollisionObject(r.det.get());
+      r.inDet = false;
+    }
     r.trigger = trigger;
-    r.mover = onBody || dynamic_cast<CharacterController*>(&c) != nullptr;
+    r.mover = mover;
     r.part = true;
     uint64_t key = poseKey(o);
     bool moved = key != r.pose;
@@ -527,17 +572,27 @@ struct PhysicsModule::Impl {
     beforeStep();
     dyn->stepSimulation(kPhysicsStep, 0, kPhysicsStep);
     afterStep();
-    sync();
+    syncMovers();
     det->performDiscreteCollisionDetection();
     contacts();
   }
 
+  // Contacts are kept from step to step: each manifold in touch updates its
+  // pair (a new pair begins), and pairs no manifold touched this step end.
+  // Events go out in pair order, leaves first, then enters, then stays.
   void contacts() {
-    std::map<PairKey, Contact> now;
+    ++contactStep;
+    std::vector<std::pair<PairKey, Event>> begun;
     int n = detDispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = detDispatcher->getManifoldByIndexInternal(i);
       if (!detectable(m->getBody0(), m->getBody1())) continue;
+      // The broadphase lets go of pairs that drifted apart a few at a time,
+      // and a manifold it still holds may keep the points of their last
+      // touch: pairs whose bounds no longer meet are not in touch.
+      const btBroadphaseProxy* pa = m->getBody0()->getBroadphaseHandle();
+      const btBroadphaseProxy* pb = m->getBody1()->getBroadphaseHandle();
+      if (pa && pb && !TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax)) continue;
       ColliderRec* a = recOf(m->getBody0());
       ColliderRec* b = recOf(m->getBody1());
       int best = -1;
@@ -552,21 +607,39 @@ struct PhysicsModule::Impl {
         std::swap(a, b);
         normal = -normal;
       }
-      now[{a->serial, b->serial, trigger}] = {a, b, trigger, toVec(pt.getPositionWorldOnB()), normal};
+      const PairKey key{a->serial, b->serial, trigger};
+      const Vec3 point = toVec(pt.getPositionWorldOnB());
+      auto [it, isNew] = pairs.try_emplace(key, Contact{a, b, trigger, point, normal});
+      Contact& c = it->second;
+      if (!isNew) {
+        if (c.seen == contactStep) continue;  // one manifold per pair and step
+        c.a = a;
+        c.b = b;
+        c.point = point;
+        c.normal = normal;
+      }
+      c.seen = contactStep;
+      c.begun = isNew;
+      if (isNew) begun.push_back({key, {trigger ? Ev::TriggerEnter : Ev::CollisionEnter, a->c, b->c, point, normal}});
     }
-    std::vector<Event> ended, begun, stayed;
-    for (auto& [key, c] : pairs)
-      if (!now.count(key))
-        ended.push_back({c.trigger ? Ev::TriggerExit : Ev::CollisionExit, c.a->c, c.b->c, Vec3(0), Vec3(0)});
-    for (auto& [key, c] : now) {
-      bool was = pairs.count(key) != 0;
-      if (!was) begun.push_back({c.trigger ? Ev::TriggerEnter : Ev::CollisionEnter, c.a->c, c.b->c, c.point, c.normal});
-      else if (c.trigger) stayed.push_back({Ev::TriggerStay, c.a->c, c.b->c, c.point, c.normal});
+    // One pass in pair order: what no manifold touched ends, triggers still
+    // in touch stay.
+    std::vector<Event> ended, stayed;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+      const Contact& c = it->second;
+      if (c.seen == contactStep) {
+        if (c.trigger && !c.begun) stayed.push_back({Ev::TriggerStay, c.a->c, c.b->c, c.point, c.normal});
+        ++it;
+        continue;
+      }
+      ended.push_back({c.trigger ? Ev::TriggerExit : Ev::CollisionExit, c.a->c, c.b->c, Vec3(0), Vec3(0)});
+      it = pairs.erase(it);
     }
-    pairs = std::move(now);
+    std::sort(begun.begin(), begun.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& r : colliders) r->fresh = false;
-    for (auto* list : {&ended, &begun, &stayed})
-      for (auto& e : *list) deliver(e);
+    for (auto& e : ended) deliver(e);
+    for (auto& [key, e] : begun) deliver(e);
+    for (auto& e : stayed) deliver(e);
   }
 
   // ---- delivery -------------------------------------------------------------
@@ -622,9 +695,14 @@ struct PhysicsModule::Impl {
   void removed(Object& object) {
     std::vector<Event> owed;
     std::set<ColliderRec*> gone;
-    for (auto& r : colliders)
-      if (&r->c->object() == &object) gone.insert(r.get());
-    for (auto it = pairs.begin(); it != pairs.end();) {
+    // The object's own colliders, found through it rather than by a walk over
+    // every collider (a scene of thousands is removed object by object).
+    for (const auto& comp : object.components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()))
+        if (auto it = byCollider.find(c); it != byCollider.end()) gone.insert(it->second);
+    const bool hasBody = std::any_of(bodies.begin(), bodies.end(), [&](auto& b) { return &b->rb->object() == &object; });
+    if (gone.empty() && !hasBody) return;
+    for (auto it = pairs.begin(); it != pairs.end() && !gone.empty();) {
       Contact& c = it->second;
       bool ga = gone.count(c.a) != 0, gb = gone.count(c.b) != 0;
       if (!ga && !gb) {

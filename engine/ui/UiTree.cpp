@@ -47,6 +47,9 @@ std::optional<CanvasSpace> worldSpace(Object& root, const Canvas& canvas, const 
   s.origin = p->pixel - s.canvasSize * 0.5f * s.scale;
   s.depth = p->depth;
   s.distance = p->distance;
+  // Tested a unit nearer the viewer, so the figure a name stands over does not cut it.
+  float pulled = std::max(View::kNear, p->distance - Canvas::kDepthAllowance);
+  if (auto q = view->project(view->eye + (root.position() - view->eye) * (pulled / p->distance))) s.depth = q->depth;
   return s;
 }
 

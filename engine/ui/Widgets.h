@@ -27,8 +27,9 @@ class Image : public Graphic {
   ENGINE_DERIVED_COMPONENT(Image, Graphic)
  public:
   Sprite* sprite = nullptr;
-  // A shown image takes the clicks on its rectangle, so what lies under it
-  // gets none; a decorative one is marked false and lets them through.
+  // A shown image that can be seen (not fully transparent, not emptied)
+  // takes the clicks on its rectangle, so what lies under it gets none; a
+  // decorative one is marked false and lets them through.
   bool raycastTarget = true;
   float fillAmount() const { return fill_; }
   // Clamped to 0..1.
@@ -98,11 +99,13 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // room). A world-space canvas is a board of the reference size, centred on its
 // object's position and facing the viewer, `kWorldUnitsPerUnit` world units
 // to a canvas unit times its object's scale, so it shrinks with distance;
-// it is not drawn behind the camera and is hidden by what stands before it.
+// it is not drawn behind the camera and is hidden by what stands more than
+// `kDepthAllowance` world units before it (not by the figure it names).
 class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
  public:
   static constexpr float kWorldUnitsPerUnit = 0.01f;
+  static constexpr float kDepthAllowance = 1.0f;
   Ref<Object> camera;
   Vec2 referenceResolution{1920, 1080};
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -1,6 +1,7 @@
 // Runs the runner program as a user would and reads its exit status and what
 // it printed.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -268,6 +271,37 @@ TEST_F(Runner, FifosAndDevicesAreRefusedOrSetAsideWithoutWaiting) {
   EXPECT_EQ(boot.status, 0) << boot.output;
   EXPECT_TRUE(says(boot, "store.snapshot cannot be read (not a regular file (a FIFO))")) << boot.output;
   EXPECT_TRUE(says(boot, fifo.string() + ": not a regular file (a FIFO)")) << boot.output;
+}
+
+// A termination request stops the run at once, the store flushed, with the
+// usual closing line and exit 0.
+TEST_F(Runner, ATerminationRequestStopsTheRunSavingWhatWasSet) {
+  const std::string bin = std::string(QUORVET_TEST_BINARY_DIR) + "/quorvet";
+  const std::string settings = (dir / "settings.json").string();
+  const std::string log = (dir / "out.txt").string();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, 1);
+    ::dup2(fd, 2);
+    alarm(120);
+    ::execl(bin.c_str(), bin.c_str(), "--headless", "--settings", settings.c_str(), "--scene", "Menu", "--seconds",
+            "1000000", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ::kill(pid, SIGTERM);
+  const auto asked = std::chrono::steady_clock::now();
+  int st = 0;
+  ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 0) << readFile(log);
+  EXPECT_NE(readFile(log).find("quorvet: interrupted after "), std::string::npos) << readFile(log);
+  engine::Log l;
+  engine::FileStore saved(data, l);
+  EXPECT_TRUE(saved.hasKey("Language")) << "what the menu set was not saved";  // the menu sets it when it opens
 }
 
 }  // namespace

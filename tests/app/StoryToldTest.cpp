@@ -191,6 +191,12 @@ TEST(StoryTold, EpisodeThreesBattleTellsDamageAndBothHealths) {
   run.frames(2);
   Three* three = run.world.findComponent<Three>();
   ASSERT_NE(three, nullptr);
+  // The tour's blocker covers the screen until its last tip is tapped away.
+  for (int i = 0; i < 60 * 60 && !three->tutFinished; ++i) run.frames(1);
+  ASSERT_TRUE(three->tutFinished) << run.text();
+  run.world.find("Canvas")->child("Blocker")->getComponent<engine::Button>()->click();
+  run.frames(2);
+  ASSERT_EQ(run.world.find("Blocker"), nullptr);
   three->talkedToGirl = true;
   run.world.send(&three->object(), "Vexhal");
   for (int i = 0; i < 60 * 12 && !(three->ml && three->ml->CurrentEnemyQuorvetClass); ++i) run.frames(1);

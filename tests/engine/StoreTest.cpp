@@ -490,7 +490,9 @@ TEST_F(FileStoreTest, ASnapshotOrJournalThatIsNoRegularFileIsMovedAsideWhole) {
       auto aside = fs::symlink_status(path.string() + ".corrupt-1").type();
       EXPECT_EQ(aside, kind == "folder" ? fs::file_type::directory
                                         : kind == "fifo" ? fs::file_type::fifo : fs::file_type::symlink);
-      if (kind == "folder") EXPECT_TRUE(fs::is_directory(path.string() + ".corrupt-1/inside"));
+      if (kind == "folder") {
+        EXPECT_TRUE(fs::is_directory(path.string() + ".corrupt-1/inside"));
+      }
       s->setInt("after", 1);
     }
     log.clear();

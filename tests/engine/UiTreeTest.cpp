@@ -166,4 +166,27 @@ TEST_F(UiTree, AScriptedClickOnAButtonOutsideAnyCanvasGoesToIt) {
   EXPECT_NE(world.find("Shown"), nullptr);
 }
 
+// A button on a board in the world is pressed where the board is seen; with
+// the board behind the camera a scripted click finds nothing to press.
+TEST_F(UiTree, AButtonOnABoardIsPressedOnlyWhileTheBoardIsInView) {
+  json sign = board("Sign", {1, 0, 8});
+  sign["children"][0]["components"].push_back(
+      comp("Button", {{"onClick", json::array({{{"target", "Pressed"}, {"show", true}}})}}));
+  load(json::array({camera(), {{"name", "Pressed"}, {"shown", false}}, sign}));
+  Button* button = at("Sign/Face")->getComponent<Button>();
+  auto n = node("Sign/Face");
+  ASSERT_TRUE(n);
+  EXPECT_GT(n->rect.center().x, 960);
+  EXPECT_EQ(controlAt(world, kWindow, n->rect.center()), button);
+
+  world.find("Camera")->setEulerAngles({0, 180, 0});
+  button->click();
+  world.frame();
+  EXPECT_EQ(world.find("Pressed"), nullptr);
+  world.find("Camera")->setEulerAngles({0, 0, 0});
+  button->click();
+  world.frame();
+  EXPECT_NE(world.find("Pressed"), nullptr);
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "Probe.h"
 #include "engine/core/Describe.h"
@@ -394,6 +396,58 @@ TEST(WorldStore, EveryFrameWithChangesIsFlushedToTheDataFolder) {
       Log log;
       FileStore reread(copy, log);
       EXPECT_EQ(reread.getInt("Scene"), 3);
+    }
+    std::filesystem::remove_all(copy);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A slow physics step: each sets the counter it has reached.
+class SlowStep : public Component {
+  ENGINE_COMPONENT(SlowStep)
+ public:
+  int done = 0;
+  void FixedUpdate() override {
+    world().prefs().setInt("StepsDone", ++done);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  static void Describe(ClassDef<SlowStep>&) {}
+};
+ENGINE_CLASS(SlowStep)
+
+// A stop requested from another thread (as a signal handler does) ends even a
+// frame of 1,500 slow physics steps within a second, and what was set is saved.
+TEST(WorldStore, AStopRequestEndsALongFrameWithinASecondAndTheStoreIsFlushed) {
+  auto dir = std::filesystem::temp_directory_path() / ("quorvet-world-stop-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  int done = 0;
+  {
+    WorldOptions o;
+    o.settings.set("dataFolder", dir.string());
+    o.services = makeServices(o.settings);
+    World w(std::move(o));
+    auto* slow = w.createObject("slow")->addComponent<SlowStep>();
+    w.frame();  // started
+    std::chrono::steady_clock::time_point asked;
+    std::thread stopper([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      asked = std::chrono::steady_clock::now();
+      w.requestStop();
+    });
+    w.frame(30 * kTicksPerSecond);  // 1,500 steps of 20 ms: half a minute unless stopped
+    const auto returned = std::chrono::steady_clock::now();
+    stopper.join();
+    EXPECT_LT(returned - asked, std::chrono::seconds(1));
+    done = slow->done;
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, 1500);
+    auto copy = dir.string() + "-copy";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(dir, copy);
+    {
+      Log log;
+      FileStore reread(copy, log);
+      EXPECT_EQ(reread.getInt("StepsDone"), done);  // flushed by the stopped frame itself
     }
     std::filesystem::remove_all(copy);
   }

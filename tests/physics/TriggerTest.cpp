@@ -2,6 +2,9 @@
 
 #include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespace physicstest;
@@ -124,6 +127,37 @@ TEST_F(Triggers, ChangingTheTriggerFlagEndsTheContact) {
   volume->isTrigger = true;
   steps(1);
   EXPECT_EQ(take(), (Journal{"v.Enter Player", "p.Enter Zone"}));
+}
+
+// Two trigger volumes that stand still can never report a contact: a pile of
+// them is not paired at all, while a moving collider among them enters each.
+// A volume that gets a body becomes one that moves and pairs anew.
+TEST_F(Triggers, StandingVolumesAreNotPairedWhileAMoverEntersEach) {
+  std::vector<BoxCollider*> pile;
+  for (int i = 0; i < 200; ++i) pile.push_back(box("Pile", Vec3(0, 0, 0), Vec3(3, 3, 3), true, "Pile"));
+  probe(&pile[0]->object(), "pile0");
+  steps(3);
+  EXPECT_EQ(world.module<PhysicsModule>().contactCount(), 0);
+  EXPECT_TRUE(take().empty());
+
+  player->object().setPosition(Vec3(0, 0, 0));  // a solid walks into the pile and the volume
+  steps(1);
+  EXPECT_EQ(world.module<PhysicsModule>().contactCount(), 201);
+  Journal j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "p.Enter Pile"), 200);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "pile0.Enter Player"), 1);
+
+  player->object().setPosition(Vec3(10, 0, 0));
+  steps(1);
+  EXPECT_EQ(world.module<PhysicsModule>().contactCount(), 0);
+  take();
+  auto* rb = pile[1]->object().addComponent<Rigidbody>();
+  rb->useGravity = false;
+  rb->isKinematic = true;
+  steps(1);
+  j = take();
+  EXPECT_EQ(world.module<PhysicsModule>().contactCount(), 200);  // the moving volume with every other one
+  EXPECT_EQ(std::count(j.begin(), j.end(), "pile0.Enter Pile"), 1);
 }
 
 TEST_F(Triggers, DestroyedSideIsSilentTheOtherHearsTheLeave) {

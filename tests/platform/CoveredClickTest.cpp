@@ -6,9 +6,10 @@
 
 #include "OutsideWorld.h"
 #include "WindowFixture.h"
+#include "battle/Executer.h"
+#include "battle/MoveList_Story.h"
 #include "creatures/CurrentHealth.h"
 #include "creatures/Prefs.h"
-#include "battle/MoveList_Story.h"
 #include "engine/platform/InputBridge.h"
 #include "engine/ui/UiTree.h"
 #include "episodes/Three.h"
@@ -57,24 +58,34 @@ int coverNotes(World& world, const std::string& cover) {
   return n;
 }
 
-// The lead is stored as fainted, so the wild battle opens on the forced
-// switch: no move button under the switch panel reacts to the pointer or to
-// a scripted click, and the enemy never hits the fainted creature again.
+// The lead, at one health point and too weak to end the battle, faints at
+// the enemy's first answer and the forced switch opens: no move button under
+// the switch panel reacts to the pointer or to a scripted click, and the
+// enemy never hits the fainted creature again.
 TEST(CoveredClick, NoMoveButtonUnderTheForcedSwitchPanelReacts) {
   World world(options(1920, 1080));
   world.setRandom(std::make_unique<GeneratorRandom>(7));
   EncryptedPrefs::SetString("Slot1", "Zadeshish");
   EncryptedPrefs::SetString("Slot2", "Dreltal");
-  EncryptedPrefs::SetInt("ZadeshishLevel", 9);
+  EncryptedPrefs::SetInt("ZadeshishLevel", 2);
   EncryptedPrefs::SetInt("DreltalLevel", 9);
-  EncryptedPrefs::SetFloat("ZadeshishHealth", CurrentHealth::FaintedHealth);
+  EncryptedPrefs::SetFloat("ZadeshishHealth", 1);
   world.loadScene("Outside");
   world.runFor(1.5);
   auto* hub = world.findComponent<Player_Story>();
   hub->object().setPosition(world.find("Tessomb")->child("StarterGrass")->position());
   Object& panel = *world.find("Canvas")->child("BattlePanel/QuorvetPanel");
   Button& slot2 = *panel.child("Slot2")->getComponent<Button>();
-  ASSERT_TRUE(testsupport::runUntil(world, [&] { return panel.shownInHierarchy() && slot2.interactable; }, 40));
+  Button& move1 = *world.find("Canvas")->child("BattlePanel/Move1")->getComponent<Button>();
+  ASSERT_TRUE(testsupport::runUntil(
+      world, [&] { return move1.object().shownInHierarchy() && move1.interactable; }, 40));
+  world.runFor(1.5);  // past the fade
+  for (int turn = 0; turn < 5 && !hub->E->died; ++turn) {
+    move1.click();
+    testsupport::runUntil(world, [&] { return hub->E->died || hub->E->enemy_died; }, 10);
+  }
+  ASSERT_TRUE(hub->E->died) << "the lead did not faint";
+  ASSERT_TRUE(testsupport::runUntil(world, [&] { return panel.shownInHierarchy() && slot2.interactable; }, 10));
   world.runFor(1.5);  // past the fade
 
   const Vec2 size(1920, 1080);

@@ -2,11 +2,10 @@
 // Xvfb, and do what the headless injection does.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <SDL2/SDL.h>
 
 #include "FakeInput.h"
+#include "XPointer.h"
 #include "OutsideWorld.h"
 #include "WindowFixture.h"
 #include "battle/MoveList_Story.h"
@@ -18,25 +17,6 @@ using namespace engine::platform;
 using namespace windowtest;
 
 namespace {
-
-// Pumps the window's events until `seen` (at most about ten seconds: the X
-// server answers asynchronously).
-template <class Seen>
-bool pumpUntil(GameWindow& w, Seen seen) {
-  for (int i = 0; i < 5000; ++i) {
-    w.pumpEvents();
-    if (seen()) return true;
-    usleep(2000);
-  }
-  return false;
-}
-
-// A window pixel (from the lower left) as an X screen point.
-glm::ivec2 onScreen(GameWindow& w, const Vec2& p) {
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(w.window().sdl(), &x, &y);
-  return {x + static_cast<int>(p.x), y + static_cast<int>(w.window().size().y - p.y)};
-}
 
 Vec2 centreOf(World& world, const char* name, const Vec2& window) {
   Object* o = world.find(name);

@@ -29,7 +29,7 @@ json board(const char* name, Vec3 at, std::initializer_list<float> colour) {
              {"components", {component("Image", {{"color", colour}})}}}}}};
 }
 
-TEST(WorldCanvas, BoardsAreDrawnWhereTheyStandAndHiddenByWhatStandsBeforeThem) {
+TEST(WorldCanvas, BoardsAreDrawnWhereTheyStandAndHiddenByWhatStandsWellBeforeThem) {
   REQUIRE_DISPLAY();
   World world(options(960, 540));
   json objects = json::array(
@@ -39,7 +39,11 @@ TEST(WorldCanvas, BoardsAreDrawnWhereTheyStandAndHiddenByWhatStandsBeforeThem) {
        // A wall between the camera and the second board.
        {{"name", "Wall"},
         {"position", {1, 0, 5}},
-        {"components", {component("MeshRenderer", {{"mesh", "Box"}, {"size", {1.2, 1.2, 0.1}}})}}}});
+        {"components", {component("MeshRenderer", {{"mesh", "Box"}, {"size", {1.2, 1.2, 0.1}}})}}},
+       // A figure standing where the first board is, its front a little nearer: it does not cut its board.
+       {{"name", "Figure"},
+        {"position", {-2, 0, 10}},
+        {"components", {component("MeshRenderer", {{"mesh", "Box"}, {"size", {0.8, 0.8, 0.8}}})}}}});
   world.registerScene("Boards", {{"objects", objects}});
   world.loadScene("Boards");
   world.frame();

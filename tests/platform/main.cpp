@@ -22,6 +22,9 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
   // Mesa draws in software, whatever the machine has.
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  // One drawing thread: the driver's workers, still winding down at exit,
+  // can crash the sanitizer build's leak check as it stops every thread.
+  setenv("LP_NUM_THREADS", "0", 0);
   game::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
   testing::InitGoogleTest(&argc, argv);

@@ -34,10 +34,14 @@ TEST_F(FisherVolume, AThousandEntriesKeepOneTurnCycle) {
   for (int i = 0; i < 1000; ++i) {
     const float before = fisher.eulerAngles().y;
     enter();
-    if (i % 100 == 0) EXPECT_FALSE(heading::reached(fisher.eulerAngles().y, before)) << "entry " << i;
+    if (i % 100 == 0) {
+      EXPECT_FALSE(heading::reached(fisher.eulerAngles().y, before)) << "entry " << i;
+    }
     // Gradual turns and the scene's own sequences come and go; entries add
     // no cycle each (a thousand would show here).
-    if (i % 250 == 249) EXPECT_LT(s.world().scheduler().runningSequences(), running + 50) << "entry " << i;
+    if (i % 250 == 249) {
+      EXPECT_LT(s.world().scheduler().runningSequences(), running + 50) << "entry " << i;
+    }
   }
   EXPECT_TRUE(storytest::problems(s.world()).empty()) << log();
 }

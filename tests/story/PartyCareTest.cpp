@@ -122,6 +122,36 @@ TEST_F(PartyCare, TheSwitchPanelNamesACreatureHealedSinceItFainted) {
   EXPECT_EQ(label(2), "Dreltal");
 }
 
+// A Kriri that has learnt "Attack" meets a wild Kriri, whose enemy model
+// carries the species' move set and loads its own defaults: the player's
+// Kriri still fights with both moves, in that battle and in the next.
+TEST_F(PartyCare, ALearntMoveSurvivesAnEnemyOfTheSameSpecies) {
+  EncryptedPrefs::SetString("Slot1", "Kriri");
+  EncryptedPrefs::SetInt("KririLevel", 8);
+  Prefs::SetString("Kriri (Kriri)Move2", "Attack");  // learnt at level 7
+  openChapter();
+  auto moves = [&] { return std::make_pair(s.hub()->ML->Move1, s.hub()->ML->Move2); };
+  const auto learnt = std::make_pair(std::string("Tackle"), std::string("Attack"));
+  bool met = false;
+  for (int battles = 0; !met; ++battles) {
+    ASSERT_LT(battles, 30) << log();
+    s.teleport(s.object("Route1/Grass")->position());
+    ASSERT_TRUE(s.waitForBattle()) << log();
+    met = s.hub()->ML->CurrentEnemyQuorvet == "Kriri";
+    if (met) {
+      EXPECT_EQ(moves(), learnt);
+      EXPECT_EQ(s.hub()->ML->EnemyMove1, "Tackle");
+      EXPECT_EQ(s.hub()->ML->EnemyMove2, "");
+    }
+    ASSERT_TRUE(s.runAway()) << log();
+  }
+  s.teleport(s.object("Route1/Grass")->position());
+  ASSERT_TRUE(s.waitForBattle()) << log();
+  EXPECT_EQ(moves(), learnt);
+  EXPECT_EQ(s.object("Canvas/BattlePanel/Move2")->getComponentInChildren<engine::Text>()->text, "Attack");
+  EXPECT_EQ(Prefs::GetString("Kriri (Kriri)Move2"), "Attack");
+}
+
 // Evolving turns the creature into its successor: the storage box then holds
 // no creature of the species it was, in this visit of the chapter and after
 // the game is opened again.

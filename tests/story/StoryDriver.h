@@ -116,6 +116,20 @@ class Story {
     world_->frame();
     return true;
   }
+  // Presses a button by path past whatever covers it: for the components'
+  // own guards, where the layout keeps a player's tap away.
+  bool press(const std::string& path, double wait = 5) {
+    engine::Button* b = nullptr;
+    bool ok = runUntil([&] {
+      engine::Object* o = object(path);
+      b = o ? o->getComponent<engine::Button>() : nullptr;
+      return b && b->interactable && o->shownInHierarchy();
+    }, wait);
+    if (!ok) return false;
+    b->deliverClick();
+    world_->frame();
+    return true;
+  }
 
   // Plays an input script (format in engine/input/InputScript.h) to its end.
   bool play(const std::string& path, double seconds) {

@@ -259,7 +259,9 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
     ASSERT_TRUE(s.waitForBattle()) << log();
     ASSERT_EQ(s.hub()->currentQuorvet, "Zadeshish");
     if (faintTheLead()) break;
-    if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+    if (s.inBattle()) {
+      ASSERT_TRUE(s.fightOut()) << log();
+    }
   }
   expectNothingFightsForTheFainted();
   ASSERT_TRUE(s.fightOut()) << log();
@@ -272,6 +274,7 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
   // capture, not a loss (no reload), the catch joins the party, and the
   // next battle opens with a creature that can fight.
   heal();
+  ASSERT_TRUE(s.click("Canvas/RegScreen/PartyButton")) << log();  // the panel starts closed
   ASSERT_TRUE(s.click("Canvas/RegScreen/PartyPanel/Slot1")) << log();
   std::string caught;
   for (int tries = 0; caught.empty(); ++tries) {
@@ -285,7 +288,9 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
       continue;
     }
     if (!faintTheLead()) {
-      if (s.inBattle()) ASSERT_TRUE(s.fightOut()) << log();
+      if (s.inBattle()) {
+        ASSERT_TRUE(s.fightOut()) << log();
+      }
       continue;
     }
     Player_Story* before = s.hub();
@@ -293,8 +298,11 @@ TEST_F(StoryRun, NewGameToTheFourthChapter) {
       ASSERT_LT(throws, 40) << log();
       ASSERT_TRUE(s.runUntil([&] { return s.hub()->bp->object().shownInHierarchy(); }, 10)) << log();
       ASSERT_TRUE(s.hub()->E->died);
-      s.click("Canvas/BattlePanel/Bag");
-      ASSERT_TRUE(s.click("Canvas/BattlePanel/BagPanel/Capsora")) << log();
+      // The forced switch's panel covers the bag, so a player cannot throw
+      // here; the ball goes through the panel's handlers to try the hub's
+      // guard for a capture with the lead fainted.
+      s.press("Canvas/BattlePanel/Bag");
+      ASSERT_TRUE(s.press("Canvas/BattlePanel/BagPanel/Capsora")) << log();
       s.runUntil([&] { return s.level(wild) > 0 || !s.hub()->bp->object().shownInHierarchy(); }, 5);
       s.runUntil([&] { return s.level(wild) > 0 || s.hub()->bp->object().shownInHierarchy(); }, 10);
     }

@@ -832,7 +832,7 @@ TEST_F(TrainerHub, TrainerBattleEntry) {
   EXPECT_FALSE(panel->RunButton->interactable);
   EXPECT_TRUE(panel->one->color == Color::red());
   EXPECT_TRUE(panel->two->color == Color::white());
-  EXPECT_TRUE(panel->three->color == Color(1, 116.0f / 255, 116.0f / 255, 116.0f / 255));
+  EXPECT_TRUE((panel->three->color == Color{1, 116.0f / 255, 116.0f / 255, 116.0f / 255}));
 }
 
 // Each trainer creature fights with its own moves from its first turn: the
@@ -881,7 +881,7 @@ TEST_F(TrainerHub, DefeatStoresTheWinAndCleansThePanel) {
   EXPECT_EQ(turns->CurrentEnemyQuorvet, "");
   // Marker one always stands for a creature (fainted here), the others are
   // empty: the next trainer battle starts from a clean panel.
-  const Color empty(1, 116.0f / 255, 116.0f / 255, 116.0f / 255);
+  const Color empty{1, 116.0f / 255, 116.0f / 255, 116.0f / 255};
   EXPECT_TRUE(panel->one->color == Color::red());
   for (auto* m : {&panel->two, &panel->three, &panel->four, &panel->five, &panel->six})
     EXPECT_TRUE((*m)->color == empty);
