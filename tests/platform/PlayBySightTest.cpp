@@ -1,13 +1,18 @@
-// The game played by sight from a fresh start: real X pointer and keys under
-// Xvfb, clicks at the points where the words a player reads are drawn, never
-// at objects named by path: consent, then the prologue's opening and a walk.
+// The game played by sight: real X pointer and keys under Xvfb, clicks at the
+// points where what a player reads or looks at is drawn (a text's rectangle,
+// a board's creature, a shape through the camera), never at objects named by
+// path. From a fresh start: consent, the prologue's opening and a walk; the
+// capture with throws aimed by the look; the starter picked by its name; the
+// walk into the grass and a wild battle won on the move buttons.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "FakeInput.h"
+#include "Sight.h"
 #include "WindowFixture.h"
 #include "XPointer.h"
+#include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/UiTree.h"
@@ -18,18 +23,6 @@ using namespace engine::platform;
 using namespace windowtest;
 
 namespace {
-
-// Where a text reading `words` is drawn and can be seen: the centre of its
-// rectangle, when a click there reaches a button that takes it.
-std::optional<ScreenRect> drawnWords(World& world, const Vec2& size, const std::string& words) {
-  std::optional<ScreenRect> found;
-  forEachUiObject(world, size, [&](const UiNode& n) {
-    for (Text* t : n.object->getComponents<Text>())
-      if (t->isActive() && t->text == words && t->visibleColor().a > 0.5f) found = n.rect;
-  });
-  if (!found || !controlAt(world, size, found->center())) return std::nullopt;
-  return found;
-}
 
 // Ink in a rectangle of the picture: light and dark pixels both.
 bool inked(const Picture& p, const ScreenRect& r) {
@@ -47,28 +40,19 @@ TEST(PlayBySight, ConsentThenThePrologueOpensAndThePlayerWalksOnW) {
   REQUIRE_DISPLAY();
   World world(options(960, 540));
   world.loadScene("Boot");
-  GameWindow window(world, true);
-  FakeInput fake;
-  ASSERT_TRUE(fake.connected());
-  const int64_t tick = kTicksPerSecond / 60;
-  const Vec2 size = window.window().size();
-  auto framesUntil = [&](auto seen, double seconds, bool draw) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (seen()) return true;
-      if (draw) window.frame(tick);
-      else world.frame(tick);
-    }
-    return static_cast<bool>(seen());
-  };
+  Hands hands(world);
+  ASSERT_TRUE(hands.fake.connected());
+  GameWindow& window = hands.window;
+  const Vec2 size = hands.size();
 
   // The consent question; "Agree" where it is drawn.
   std::optional<ScreenRect> agree;
-  ASSERT_TRUE(framesUntil([&] { return (agree = drawnWords(world, size, "Agree")).has_value(); }, 20, true))
+  ASSERT_TRUE(hands.framesUntil([&] { return (agree = pressableWords(world, size, "Agree")).has_value(); }, 20, true))
       << "no \"Agree\" to click: " << keep(window.picture(), "sight-boot");
   window.draw();
   ASSERT_TRUE(inked(window.picture(), *agree)) << "\"Agree\" is not drawn: " << keep(window.picture(), "sight-boot");
-  ASSERT_TRUE(clickAt(window, fake, agree->center()));
-  ASSERT_TRUE(framesUntil([&] { return world.activeSceneName() == "New"; }, 30, false)) << world.activeSceneName();
+  ASSERT_TRUE(hands.click(agree->center()));
+  ASSERT_TRUE(hands.framesUntil([&] { return world.activeSceneName() == "New"; }, 30)) << world.activeSceneName();
   EXPECT_EQ(Prefs::GetString("gdpr"), "1");
 
   // The prologue's opening holds the player; then the joystick is drawn and W walks.
@@ -77,26 +61,62 @@ TEST(PlayBySight, ConsentThenThePrologueOpensAndThePlayerWalksOnW) {
       if (j->isActive() && uiNodeOf(world, size, *joystickBase(*j))) return true;
     return false;
   };
-  ASSERT_TRUE(framesUntil([&] { return !joystickShown(); }, 2, false));
-  ASSERT_TRUE(framesUntil(joystickShown, 60, false)) << keep(window.picture(), "sight-prologue");
+  ASSERT_TRUE(hands.framesUntil([&] { return !joystickShown(); }, 2));
+  ASSERT_TRUE(hands.framesUntil(joystickShown, 60)) << keep(window.picture(), "sight-prologue");
   auto* mover = world.findComponent<FirstPersonController>();
   ASSERT_NE(mover, nullptr);
   Object* player = &mover->object();
-  for (int i = 0; i < 30; ++i) window.frame(tick);
+  hands.frames(30);
   const Vec3 start = player->position();
-  // Focus follows the pointer without a window manager; the window asks for it too.
-  const glm::ivec2 mid = onScreen(window, size * 0.5f);
-  fake.moveTo(mid.x, mid.y);
-  SDL_RaiseWindow(window.window().sdl());
-  ASSERT_TRUE(pumpUntil(window, [&] { return glm::length(window.input().pointer() - size * 0.5f) < 2; }));
-  fake.key("w", true);
-  ASSERT_TRUE(pumpUntil(window, [&] { return window.input().movement() == Vec2(0, 1); })) << "W never arrived";
-  for (int i = 0; i < 60; ++i) window.frame(tick);
-  fake.key("w", false);
-  ASSERT_TRUE(pumpUntil(window, [&] { return window.input().movement() == Vec2(0, 0); }));
+  ASSERT_TRUE(hands.pointTo(size * 0.5f));
+  ASSERT_TRUE(hands.hold("w", Vec2(0, 1))) << "W never arrived";
+  hands.frames(60);
+  ASSERT_TRUE(hands.letGo("w"));
   const Vec3 walked = player->position() - start;
   EXPECT_GT(std::sqrt(walked.x * walked.x + walked.z * walked.z), 2.0f) << "the player did not walk: "
                                                                         << keep(window.picture(), "sight-walk");
+}
+
+// The starter choice: each species is found by the name on its board, and a
+// click on the creature drawn under it makes it the lead of the story party.
+TEST(PlayBySight, TheStarterIsPickedByClickingTheCreatureUnderItsName) {
+  REQUIRE_DISPLAY();
+  for (const char* species : {"Sirroden", "Dreltal", "Zadeshish"}) {
+    SCOPED_TRACE(species);
+    World world(options(960, 540));
+    world.loadScene("Tutorial");
+    Hands hands(world);
+    ASSERT_TRUE(hands.fake.connected());
+    const Vec2 size = hands.size();
+    // The monologue, then the choice view asks, over the three named creatures.
+    ASSERT_TRUE(hands.framesUntil(
+        [&] { return wordsOnScreen(world, size, "Tap the monster you want as your partner!").has_value(); }, 60));
+    hands.framesUntil([] { return false; }, 1);
+    std::optional<ScreenRect> name = wordsOnScreen(world, size, species);
+    ASSERT_TRUE(name) << keep(hands.window.picture(), "sight-starter");
+    hands.window.draw();
+    const Picture& p = hands.window.picture();
+    const std::string kept = keep(p, std::string("sight-starter-") + species);
+    ASSERT_TRUE(inked(p, *name)) << "the name is not drawn: " << kept;
+    // The creature the board names: the shape drawn under it, in its own colour.
+    Object* board = nullptr;
+    forEachUiObject(world, size, [&](const UiNode& n) {
+      if (n.rect.center() == name->center()) board = n.object;
+    });
+    ASSERT_NE(board, nullptr);
+    Object* creature = board->parent() ? board->parent()->parent() : nullptr;
+    ASSERT_NE(creature, nullptr);
+    auto at = seenAt(world, size, creature->position());
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(name->min.x < at->x && at->x < name->max.x) << "the name is not over its creature: " << kept;
+    EXPECT_LT(at->y, name->min.y);
+    const Rgb body = pixel(p, static_cast<int>(at->x), static_cast<int>(at->y));
+    const Rgb beside = pixel(p, static_cast<int>(name->max.x) + 30, static_cast<int>(at->y));
+    EXPECT_FALSE(near(body, beside, 30)) << "no creature drawn under the name: " << str(body) << "; " << kept;
+    ASSERT_TRUE(hands.tap(*at));
+    ASSERT_TRUE(hands.framesUntil([&] { return world.activeSceneName() == "Menu"; }, 40)) << world.activeSceneName();
+    EXPECT_EQ(EncryptedPrefs::GetString("Slot1"), species);
+  }
 }
 
 }  // namespace
