@@ -9,11 +9,17 @@
 #include <optional>
 
 #include "FakeInput.h"
+#include "OutsideWorld.h"
 #include "Sight.h"
 #include "WindowFixture.h"
 #include "XPointer.h"
+#include "battle/MoveList_Story.h"
+#include "battle/WildQuorvetTrigger.h"
+#include "creatures/CurrentHealth.h"
 #include "creatures/EncryptedPrefs.h"
 #include "creatures/Prefs.h"
+#include "creatures/Quorvet.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/input/Joystick.h"
 #include "engine/ui/UiTree.h"
 #include "world/FirstPersonController.h"
@@ -36,6 +42,13 @@ bool inked(const Picture& p, const ScreenRect& r) {
   return lightest - darkest > 100;
 }
 
+// The on-screen joystick is drawn: the player may walk.
+bool joystickDrawn(World& world, const Vec2& size) {
+  for (Joystick* j : world.findComponents<Joystick>())
+    if (j->isActive() && uiNodeOf(world, size, *joystickBase(*j))) return true;
+  return false;
+}
+
 TEST(PlayBySight, ConsentThenThePrologueOpensAndThePlayerWalksOnW) {
   REQUIRE_DISPLAY();
   World world(options(960, 540));
@@ -56,11 +69,7 @@ TEST(PlayBySight, ConsentThenThePrologueOpensAndThePlayerWalksOnW) {
   EXPECT_EQ(Prefs::GetString("gdpr"), "1");
 
   // The prologue's opening holds the player; then the joystick is drawn and W walks.
-  auto joystickShown = [&] {
-    for (Joystick* j : world.findComponents<Joystick>())
-      if (j->isActive() && uiNodeOf(world, size, *joystickBase(*j))) return true;
-    return false;
-  };
+  auto joystickShown = [&] { return joystickDrawn(world, size); };
   ASSERT_TRUE(hands.framesUntil([&] { return !joystickShown(); }, 2));
   ASSERT_TRUE(hands.framesUntil(joystickShown, 60)) << keep(window.picture(), "sight-prologue");
   auto* mover = world.findComponent<FirstPersonController>();
@@ -117,6 +126,88 @@ TEST(PlayBySight, TheStarterIsPickedByClickingTheCreatureUnderItsName) {
     ASSERT_TRUE(hands.framesUntil([&] { return world.activeSceneName() == "Menu"; }, 40)) << world.activeSceneName();
     EXPECT_EQ(EncryptedPrefs::GetString("Slot1"), species);
   }
+}
+
+// Whether a point stands inside a trigger volume's box, `margin` in from its sides (on the ground plan).
+bool inside(const Object& volume, const Vec3& p, float margin) {
+  const BoxCollider* box = volume.getComponent<BoxCollider>();
+  if (!box) return false;
+  const Vec3 local = glm::inverse(volume.rotation()) * (p - volume.position()) - box->center;
+  const Vec3 half = box->size * volume.lossyScale() * 0.5f - Vec3(margin);
+  return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
+}
+
+// The first chapter with a starter: the player turns to the nearest patch of
+// grass, walks into it on W, stands there until the wild battle comes, and
+// wins it on the first move's button, found by the move's name written on it.
+TEST(PlayBySight, IntoTheGrassOnWAndAWildBattleWonOnTheMovesButton) {
+  REQUIRE_DISPLAY();
+  Outside game(960, 540);
+  World& world = game.world;
+  Hands hands(world);
+  ASSERT_TRUE(hands.fake.connected());
+  const Vec2 size = hands.size();
+  Object& player = game.hub->object();
+  hands.frames(30);
+
+  // The nearest encounter zone, and its patch of grass drawn on the ground.
+  Object* zone = nullptr;
+  for (WildQuorvetTrigger* z : world.findComponents<WildQuorvetTrigger>())
+    if (!zone || glm::length(z->object().position() - player.position()) <
+                     glm::length(zone->position() - player.position()))
+      zone = &z->object();
+  ASSERT_NE(zone, nullptr);
+  ASSERT_TRUE(hands.turnToward(zone->position())) << keep(hands.window.picture(), "sight-grass-turn");
+  ASSERT_TRUE(seenAt(world, size, zone->position() + Vec3(0, -0.6f, 0))) << "the grass is not before the player";
+  ASSERT_TRUE(hands.pointTo(size * 0.5f));
+  ASSERT_TRUE(hands.hold("w", Vec2(0, 1))) << "W never arrived";
+  const bool reached = hands.framesUntil([&] { return inside(*zone, player.position(), 1.5f); }, 20, true);
+  ASSERT_TRUE(hands.letGo("w"));
+  ASSERT_TRUE(reached) << "the player never got into the grass: " << keep(hands.window.picture(), "sight-grass");
+  hands.frames(5);
+  EXPECT_TRUE(inside(*zone, player.position(), 0)) << "the player walked through the grass";
+
+  // Standing in the grass brings the battle.
+  ASSERT_TRUE(hands.framesUntil([&] { return game.panelShown() && game.faded(); }, 30)) << "no battle";
+  Quorvet* mine = game.hub->currentQuorvetGO ? game.hub->currentQuorvetGO->getComponent<Quorvet>() : nullptr;
+  ASSERT_NE(mine, nullptr);
+  const float xp = mine->curXP;
+  const int level = mine->Level;
+  CurrentHealth* enemy = game.enemy() ? game.enemy()->getComponent<CurrentHealth>() : nullptr;
+  ASSERT_NE(enemy, nullptr);
+
+  // Each turn: the first move's name where it is written, clicked there.
+  const std::string move = game.hub->bp->move1Txt->text;
+  ASSERT_FALSE(move.empty());
+  int turns = 0;
+  while (game.hub->inBattle && enemy->currentHealth > 0) {
+    ASSERT_LT(turns, 20) << "the battle never ended";
+    std::optional<ScreenRect> button;
+    ASSERT_TRUE(hands.framesUntil([&] { return (button = pressableWords(world, size, move)).has_value(); }, 10, true))
+        << "no \"" << move << "\" to press: " << keep(hands.window.picture(), "sight-battle");
+    const float before = enemy->currentHealth;
+    if (turns == 0) {
+      hands.window.draw();
+      keep(hands.window.picture(), "sight-battle");
+    }
+    ASSERT_TRUE(hands.click(button->center()));
+    ++turns;
+    hands.frames(2);
+    EXPECT_LT(enemy->currentHealth, before) << "the move did nothing";
+    // The enemy's turn, and the turn back (or the battle's end).
+    hands.framesUntil([&] { return !game.hub->inBattle || enemy->currentHealth <= 0; }, 1);
+    hands.framesUntil([&] { return !game.hub->inBattle || pressableWords(world, size, move).has_value(); }, 8);
+  }
+  EXPECT_LE(enemy->currentHealth, 0) << turns;
+  // Back in the world: the joystick drawn again, the player free to walk.
+  ASSERT_TRUE(hands.framesUntil(
+      [&] { return !game.hub->inBattle && game.faded() && game.hub->FP->enabled() && joystickDrawn(world, size); },
+      30, true))
+      << keep(hands.window.picture(), "sight-battle-end");
+  EXPECT_FALSE(game.panelShown());
+  EXPECT_TRUE(mine->Level > level || mine->curXP > xp) << "no experience for the win";
+  EXPECT_FALSE(Player_Story::storedFainted(mine->object().name()));
+  EXPECT_TRUE(inside(*zone, player.position(), 0));
 }
 
 }  // namespace
