@@ -66,18 +66,31 @@ struct Hands {
   explicit Hands(engine::World& w) : world(w), window(w, true) {}
   engine::Vec2 size() { return window.window().size(); }
 
-  // Frames of 1/60 s (drawn, or the world's alone) until `seen` or the seconds run out.
+  // One frame of 1/60 s with the window's events and held keys, drawn or
+  // not (what can be pressed and where comes from the layout either way;
+  // drawing is for the pictures looked at).
+  void step(bool draw = false) {
+    if (draw) return window.frame(kTick);
+    window.pumpEvents();
+    window.input().beforeFrame();
+    world.frame(kTick);
+  }
+  // Frames until `seen` or the seconds run out.
   template <class Seen>
   bool framesUntil(Seen seen, double seconds, bool draw = false) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       if (seen()) return true;
-      if (draw) window.frame(kTick);
-      else world.frame(kTick);
+      step(draw);
     }
     return static_cast<bool>(seen());
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) window.frame(kTick);
+  void frames(int n, bool draw = false) {
+    for (int i = 0; i < n; ++i) step(draw);
+  }
+  // The picture of the world as it is now.
+  engine::platform::Picture look() {
+    window.draw();
+    return window.picture();
   }
 
   bool click(const engine::Vec2& p) { return clickAt(window, fake, p); }
@@ -102,12 +115,24 @@ struct Hands {
     return pumpUntil(window, [&] { return window.input().movement() == engine::Vec2(0, 0); });
   }
 
+  // A point of the world with nothing of the screen over it, near the
+  // window's middle row: where a press turns the look and presses nothing.
+  engine::Vec2 openWorld() {
+    const engine::Vec2 s = size();
+    for (float dy : {0.0f, 0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f, 0.4f, -0.4f}) {
+      const engine::Vec2 p(s.x * 0.5f, s.y * (0.5f + dy));
+      bool covered = false;
+      if (!engine::controlAt(world, s, p, &covered) && !covered) return p;
+    }
+    return s * 0.5f;
+  }
+
   // Turns the look toward a world point as a player does: presses on the
-  // world at the window's middle and drags sideways, a frame at a time, until
-  // the point is drawn within `tolerance` pixels of the middle column. False
-  // when it never comes into line.
+  // open world near the window's middle and drags sideways, a frame at a
+  // time, until the point is drawn within `tolerance` pixels of the middle
+  // column. False when it never comes into line.
   bool turnToward(const engine::Vec3& point, float tolerance = 6) {
-    const engine::Vec2 mid = size() * 0.5f;
+    const engine::Vec2 mid = openWorld();
     if (!pointTo(mid)) return false;
     if (!buttonTo(window, fake, true)) return false;
     engine::Vec2 at = mid;
@@ -115,25 +140,25 @@ struct Hands {
     for (int i = 0; i < 400 && !lined; ++i) {
       auto seen = seenAt(world, size(), point);
       // Behind the camera or far aside: a steady turn to the right.
-      float off = seen ? seen->x - mid.x : size().x;
+      float off = seen ? seen->x - size().x * 0.5f : size().x;
       lined = seen && std::abs(off) <= tolerance;
       if (lined) break;
-      const float step = std::clamp(off * 0.5f, -40.0f, 40.0f);
+      const float stride = std::clamp(off * 0.5f, -40.0f, 40.0f);
       // The pointer stays on the window: back to the middle (button up) when near an edge.
-      if (at.x + step < 20 || at.x + step > size().x - 20) {
+      if (at.x + stride < 20 || at.x + stride > size().x - 20) {
         if (!buttonTo(window, fake, false)) return false;
         at = mid;
         if (!pointTo(at) || !buttonTo(window, fake, true)) return false;
       }
-      at.x += step;
+      at.x += stride;
       const glm::ivec2 s = onScreen(window, at);
       fake.moveTo(s.x, s.y);
       const engine::Vec2 want = at;
       pumpUntil(window, [&] { return glm::length(window.input().pointer() - want) < 2; });
-      window.frame(kTick);
+      step();
     }
     const bool up = buttonTo(window, fake, false);
-    window.frame(kTick);
+    step();
     return lined && up;
   }
 };
