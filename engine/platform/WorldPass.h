@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Gl.h"
@@ -47,17 +48,33 @@ class WorldPass {
     int count = 0;
   };
   // A point or spot light as the shader takes it; a point light's cone
-  // lets everything through.
+  // (-2, 1) lets everything through.
   struct LocalLight {
     const Light* light = nullptr;
     Vec3 position{0}, color{0}, direction{0, 0, 1};
     float range = 0;
-    Vec2 cone{-2, -1};
+    Vec2 cone{-2, 1};
   };
   enum class Warning { Directional, Local };
   void warnOnce(World& world, Warning kind, const std::string& text);
 
-  std::unique_ptr<GlProgram> program_;
+  // The program for a count of directional and of local lights, made at its
+  // first use, and its uniforms' locations (indexed by U).
+  struct U {
+    enum : size_t {
+      ViewProjection, Eye, Ambient, LightDirection, LightColor, FogOn, FogColor, FogDensity,
+      Model, NormalMatrix, Color, LocalPosition, LocalColor, LocalInverseRange2, LocalDirection, LocalCone
+    };
+  };
+  struct Shading {
+    Shading(size_t directionals, size_t locals);
+    std::unique_ptr<GlProgram> program;
+    std::vector<GLint> at;
+    uint64_t frame = 0;  // the frame whose settings it holds
+  };
+
+  std::array<std::unique_ptr<Shading>, (kMaxDirectional + 1) * (kMaxLocal + 1)> shadings_;
+  uint64_t frame_ = 0;
   std::array<MeshBuffer, 5> meshes_;
   std::array<bool, 2> warned_{};
 };
