@@ -129,6 +129,7 @@ float distanceToShape(const glm::mat4& model, Mesh mesh, const Vec3& point) {
   }
   return glm::length(point - closest);
 }
+
 const Color kSky{0.47f, 0.58f, 0.70f, 1};
 const Color kNoMaterial{0.75f, 0.75f, 0.75f, 1};
 
