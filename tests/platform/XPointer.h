@@ -44,4 +44,23 @@ inline bool clickAt(engine::platform::GameWindow& w, FakeInput& fake, const engi
   return pumpUntil(w, [&] { return w.input().state().pressed == nullptr; }) && pressed;
 }
 
+// The left button as the window has seen it.
+inline bool leftHeld() { return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0; }
+
+// Presses or releases the left button where the pointer is; true when the
+// window saw it.
+inline bool buttonTo(engine::platform::GameWindow& w, FakeInput& fake, bool down) {
+  fake.button(down);
+  return pumpUntil(w, [&] { return leftHeld() == down; });
+}
+
+// A tap on the world at a window point (no control there): the pointer moves
+// there, the left button goes down and up; true when the window saw all of it.
+inline bool tapAt(engine::platform::GameWindow& w, FakeInput& fake, const engine::Vec2& p) {
+  const glm::ivec2 at = onScreen(w, p);
+  fake.moveTo(at.x, at.y);
+  if (!pumpUntil(w, [&] { return glm::length(w.input().pointer() - p) < 2; })) return false;
+  return buttonTo(w, fake, true) && buttonTo(w, fake, false);
+}
+
 }  // namespace windowtest
