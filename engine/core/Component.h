@@ -57,8 +57,10 @@ class Component : public Lifetime {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The empty defaults mark the component, so that the world stops calling
+  // a step the class does not have.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerStay(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
@@ -88,6 +90,8 @@ class Component : public Lifetime {
   bool started_ = false;
   bool on_ = false;          // OnEnable ran and OnDisable has not since
   bool startQueued_ = false;
+  bool noUpdate_ = false;       // the class has no Update of its own
+  bool noFixedUpdate_ = false;  // the class has no FixedUpdate of its own
   uint64_t creationOrder_ = 0;
 };
 
