@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Object.h"
 #include "engine/physics/CharacterController.h"
@@ -159,6 +160,7 @@ struct PhysicsModule::Impl {
   std::unordered_map<const Collider*, ColliderRec*> byCollider;
   std::vector<std::unique_ptr<BodyRec>> bodies;
   std::unordered_map<const Rigidbody*, BodyRec*> byBody;
+  std::unordered_set<const Object*> bodyObjects;  // the objects of `bodies`, as of the last sync
   std::set<std::pair<uint64_t, uint64_t>> ignores;
   std::map<PairKey, Contact> pairs;
   uint64_t contactStep = 0;
@@ -354,9 +356,11 @@ struct PhysicsModule::Impl {
   // ---- synchronisation ------------------------------------------------------
 
   void sync() {
+    bodyObjects.clear();
     for (auto& b : bodies) {
       const Object& o = b->rb->object();
       b->want = !o.destroying() && o.shownInHierarchy();
+      bodyObjects.insert(&o);
     }
     for (auto& r : colliders) syncCollider(*r);
     for (auto& b : bodies) syncBody(*b);
@@ -399,7 +403,8 @@ struct PhysicsModule::Impl {
       leaveWorlds(r);
       buildShape(r, d, scale);
     }
-    Rigidbody* rb = c.attachedRigidbody();
+    // Only an object that carries a registered body can be on one.
+    Rigidbody* rb = bodyObjects.count(&o) ? c.attachedRigidbody() : nullptr;
     auto it = rb ? byBody.find(rb) : byBody.end();
     bool onBody = it != byBody.end() && it->second->want;
     bool trigger = c.isTrigger;
