@@ -48,6 +48,8 @@ class Component : public Lifetime {
   // Enabled on an object shown in the hierarchy and not being destroyed.
   bool isActive() const;
   bool created() const { return created_; }
+  // False once the empty default OnTriggerStay ran: the class has none.
+  bool mayHandleTriggerStay() const { return !noTriggerStay_; }
   bool started() const { return started_; }
   // "<object name> (<ClassName>)"
   std::string displayName() const;
@@ -62,7 +64,7 @@ class Component : public Lifetime {
   virtual void Update() { noUpdate_ = true; }
   virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) { noTriggerStay_ = true; }
   virtual void OnTriggerExit(Collider& other) {}
   virtual void OnCollisionEnter(Collision& collision) {}
   virtual void OnCollisionExit(Collision& collision) {}
@@ -92,6 +94,7 @@ class Component : public Lifetime {
   bool startQueued_ = false;
   bool noUpdate_ = false;       // the class has no Update of its own
   bool noFixedUpdate_ = false;  // the class has no FixedUpdate of its own
+  bool noTriggerStay_ = false;  // the class has no OnTriggerStay of its own
   uint64_t creationOrder_ = 0;
 };
 

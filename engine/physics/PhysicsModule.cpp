@@ -687,11 +687,17 @@ struct PhysicsModule::Impl {
     Collider* s = self.get();
     if (!s || !other.isSet()) return;
     Object& o = s->object();
+    // Stays reach only classes that have a handler for them.
+    const bool stay = kind == Ev::TriggerStay;
+    if (stay && std::none_of(o.components().begin(), o.components().end(),
+                             [](const auto& c) { return c->mayHandleTriggerStay(); }))
+      return;
     Ref<Object> alive(&o);
     size_t n = o.components().size();
     for (size_t i = 0; i < n; ++i) {
       if (!alive.isSet() || !other.isSet()) return;
       Component* c = o.components()[i].get();
+      if (stay && !c->mayHandleTriggerStay()) continue;
       if (!c->isActive()) continue;
       Collider& x = *other.get();
       switch (kind) {
