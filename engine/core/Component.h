@@ -48,6 +48,8 @@ class Component : public Lifetime {
   // Enabled on an object shown in the hierarchy and not being destroyed.
   bool isActive() const;
   bool created() const { return created_; }
+  // False once the empty default OnTriggerStay ran: the class has none.
+  bool mayHandleTriggerStay() const { return !noTriggerStay_; }
   bool started() const { return started_; }
   // "<object name> (<ClassName>)"
   std::string displayName() const;
@@ -57,10 +59,12 @@ class Component : public Lifetime {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The empty defaults mark the component, so that the world stops calling
+  // a step the class does not have.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) { noTriggerStay_ = true; }
   virtual void OnTriggerExit(Collider& other) {}
   virtual void OnCollisionEnter(Collision& collision) {}
   virtual void OnCollisionExit(Collision& collision) {}
@@ -88,6 +92,9 @@ class Component : public Lifetime {
   bool started_ = false;
   bool on_ = false;          // OnEnable ran and OnDisable has not since
   bool startQueued_ = false;
+  bool noUpdate_ = false;       // the class has no Update of its own
+  bool noFixedUpdate_ = false;  // the class has no FixedUpdate of its own
+  bool noTriggerStay_ = false;  // the class has no OnTriggerStay of its own
   uint64_t creationOrder_ = 0;
 };
 

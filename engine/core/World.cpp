@@ -250,7 +250,7 @@ void World::stepPhysics(const std::vector<WorldModule*>& modules) {
     size_t n = live_.size();
     for (size_t i = 0; i < n && !stopRequested(); ++i) {
       Component* c = live_[i];
-      if (c && c->started_ && c->isActive()) guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+      if (c && !c->noFixedUpdate_ && c->started_ && c->isActive()) guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
     if (!stopRequested())
       for (WorldModule* m : modules) m->onPhysicsStep(*this);
@@ -262,7 +262,7 @@ void World::stepUpdates() {
   size_t n = live_.size();
   for (size_t i = 0; i < n && !stopRequested(); ++i) {
     Component* c = live_[i];
-    if (c && c->started_ && c->isActive()) guard(c, "Update", [c] { c->Update(); });
+    if (c && !c->noUpdate_ && c->started_ && c->isActive()) guard(c, "Update", [c] { c->Update(); });
   }
 }
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Object.h"
 #include "engine/physics/CharacterController.h"
@@ -45,6 +47,18 @@ uint64_t poseKey(const Object& o) {
 bool sameShape(const ColliderShape& a, const ColliderShape& b) {
   return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&
          a.height == b.height && a.direction == b.direction && a.upright == b.upright;
+}
+
+// The same transform to the bit (x, y and z of the basis rows and the origin).
+bool sameBits(const btTransform& a, const btTransform& b) {
+  auto same = [](const btVector3& u, const btVector3& v) {
+    for (int i = 0; i < 3; ++i)
+      if (std::memcmp(&u[i], &v[i], sizeof(btScalar)) != 0) return false;
+    return true;
+  };
+  for (int i = 0; i < 3; ++i)
+    if (!same(a.getBasis()[i], b.getBasis()[i])) return false;
+  return same(a.getOrigin(), b.getOrigin());
 }
 
 bool isBelow(const Object& o, const Object& ancestor) {
@@ -159,6 +173,7 @@ struct PhysicsModule::Impl {
   std::unordered_map<const Collider*, ColliderRec*> byCollider;
   std::vector<std::unique_ptr<BodyRec>> bodies;
   std::unordered_map<const Rigidbody*, BodyRec*> byBody;
+  std::unordered_set<const Object*> bodyObjects;  // the objects of `bodies`, as of the last sync
   std::set<std::pair<uint64_t, uint64_t>> ignores;
   std::map<PairKey, Contact> pairs;
   uint64_t contactStep = 0;
@@ -216,12 +231,22 @@ struct PhysicsModule::Impl {
   };
   PairFilter pairFilter;
 
-  // Two colliders that neither move nor changed keep their last answer.
+  // Two colliders of which neither was placed anew nor changed since the
+  // last contact detection keep their last answer: the same shapes at the
+  // same placements give the same contact (a mover at rest included).
   bool worthTesting(const btCollisionObject* oa, const btCollisionObject* ob) const {
     if (!detectable(oa, ob)) return false;
     const ColliderRec* a = recOf(oa);
     const ColliderRec* b = recOf(ob);
-    return a->mover || b->mover || a->fresh || b->fresh;
+    return a->fresh || b->fresh;
+  }
+
+  // Places a collider in the detection world; a placement that differs in
+  // any bit from the one it had makes it fresh.
+  void placeForDetection(ColliderRec& r) {
+    btTransform t = placement(r);
+    if (!sameBits(t, r.det->getWorldTransform())) r.fresh = true;
+    r.det->setWorldTransform(t);
   }
 
   // Dynamics: ignored pairs and a body's own child colliders never respond.
@@ -354,9 +379,11 @@ struct PhysicsModule::Impl {
   // ---- synchronisation ------------------------------------------------------
 
   void sync() {
+    bodyObjects.clear();
     for (auto& b : bodies) {
       const Object& o = b->rb->object();
       b->want = !o.destroying() && o.shownInHierarchy();
+      bodyObjects.insert(&o);
     }
     for (auto& r : colliders) syncCollider(*r);
     for (auto& b : bodies) syncBody(*b);
@@ -399,7 +426,8 @@ struct PhysicsModule::Impl {
       leaveWorlds(r);
       buildShape(r, d, scale);
     }
-    Rigidbody* rb = c.attachedRigidbody();
+    // Only an object that carries a registered body can be on one.
+    Rigidbody* rb = bodyObjects.count(&o) ? c.attachedRigidbody() : nullptr;
     auto it = rb ? byBody.find(rb) : byBody.end();
     bool onBody = it != byBody.end() && it->second->want;
     bool trigger = c.isTrigger;
@@ -422,9 +450,8 @@ struct PhysicsModule::Impl {
       r.inDet = true;
       r.fresh = true;
     } else if (moved) {
-      r.det->setWorldTransform(placement(r));
+      placeForDetection(r);
       det->updateSingleAabb(r.det.get());
-      r.fresh = true;
     }
     bool wantStat = !trigger && !onBody;
     if (wantStat && !r.inDyn) {
@@ -660,11 +687,17 @@ struct PhysicsModule::Impl {
     Collider* s = self.get();
     if (!s || !other.isSet()) return;
     Object& o = s->object();
+    // Stays reach only classes that have a handler for them.
+    const bool stay = kind == Ev::TriggerStay;
+    if (stay && std::none_of(o.components().begin(), o.components().end(),
+                             [](const auto& c) { return c->mayHandleTriggerStay(); }))
+      return;
     Ref<Object> alive(&o);
     size_t n = o.components().size();
     for (size_t i = 0; i < n; ++i) {
       if (!alive.isSet() || !other.isSet()) return;
       Component* c = o.components()[i].get();
+      if (stay && !c->mayHandleTriggerStay()) continue;
       if (!c->isActive()) continue;
       Collider& x = *other.get();
       switch (kind) {
@@ -857,7 +890,7 @@ struct PhysicsModule::Impl {
     cc.velocity_ = dt > 0 ? delta / dt : Vec3(0, 0, 0);
     // Seen at once by later queries.
     r.pose = poseKey(o);
-    r.det->setWorldTransform(placement(r));
+    placeForDetection(r);
     det->updateSingleAabb(r.det.get());
     if (r.inDyn) {
       r.stat->setWorldTransform(placement(r));

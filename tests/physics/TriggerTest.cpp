@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -158,6 +159,38 @@ TEST_F(Triggers, StandingVolumesAreNotPairedWhileAMoverEntersEach) {
   j = take();
   EXPECT_EQ(world.module<PhysicsModule>().contactCount(), 200);  // the moving volume with every other one
   EXPECT_EQ(std::count(j.begin(), j.end(), "pile0.Enter Pile"), 1);
+}
+
+// A body or a controller that stands still is not tested again, and its
+// contacts go on as if it were: stays every step, a leave once it moves out.
+TEST_F(Triggers, MoversAtRestKeepTheirContactsUntilTheyMove) {
+  auto* rb = player->object().addComponent<Rigidbody>();
+  rb->useGravity = false;
+  Object* walker = world.createObject("Walker");
+  walker->setTag("Walker");
+  walker->setPosition(Vec3(-1.5f, 0, 1.5f));
+  auto* cc = walker->addComponent<CharacterController>();
+  player->object().setPosition(Vec3(1, 0, 0));
+  steps(1);
+  Journal j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Enter Player"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Enter Walker"), 1);
+  steps(3);
+  j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Stay Player"), 3);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Stay Walker"), 3);
+  cc->move(Vec3(0, 0, 0));  // a move that goes nowhere changes nothing
+  steps(1);
+  j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Stay Walker"), 1);
+  // Out past the volume's corner, where the bounds still meet.
+  cc->move(Vec3(-0.9f, 0, 0.9f));
+  rb->setVelocity(Vec3(500, 0, 0));
+  steps(1);
+  j = take();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Exit Walker"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "v.Exit Player"), 1);
+  EXPECT_EQ(world.module<PhysicsModule>().contactCount(), 0);
 }
 
 TEST_F(Triggers, DestroyedSideIsSilentTheOtherHearsTheLeave) {
