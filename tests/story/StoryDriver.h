@@ -103,15 +103,20 @@ class Story {
     engine::Object* o = object(path);
     return o && o->shownInHierarchy();
   }
-  // Clicks a button by path once it can be pressed; false when it never can.
-  bool click(const std::string& path, double wait = 5) {
+  // The button at `path` once it can be pressed; null when it never can.
+  engine::Button* pressable(const std::string& path, double wait) {
     engine::Button* b = nullptr;
     bool ok = runUntil([&] {
       engine::Object* o = object(path);
       b = o ? o->getComponent<engine::Button>() : nullptr;
       return b && b->interactable && o->shownInHierarchy();
     }, wait);
-    if (!ok) return false;
+    return ok ? b : nullptr;
+  }
+  // Clicks a button by path once it can be pressed; false when it never can.
+  bool click(const std::string& path, double wait = 5) {
+    engine::Button* b = pressable(path, wait);
+    if (!b) return false;
     b->click();
     world_->frame();
     return true;
@@ -119,13 +124,8 @@ class Story {
   // Presses a button by path past whatever covers it: for the components'
   // own guards, where the layout keeps a player's tap away.
   bool press(const std::string& path, double wait = 5) {
-    engine::Button* b = nullptr;
-    bool ok = runUntil([&] {
-      engine::Object* o = object(path);
-      b = o ? o->getComponent<engine::Button>() : nullptr;
-      return b && b->interactable && o->shownInHierarchy();
-    }, wait);
-    if (!ok) return false;
+    engine::Button* b = pressable(path, wait);
+    if (!b) return false;
     b->deliverClick();
     world_->frame();
     return true;
