@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ constexpr float kContactSlop = 0.01f;  // solids this close count as touching
 constexpr float kSkin = 0.002f;        // gap a controller keeps from what it meets
 constexpr float kLongRay = 1000.0f;    // longer rays are refined near the hit
 constexpr float kMaxRay = 1e5f;
+// A body slower than these for two seconds sleeps until something wakes it.
+constexpr float kSleepSpeed = 0.05f;    // m/s
+constexpr float kSleepTurning = 0.05f;  // rad/s
 constexpr int kColliderTag = 1;
 constexpr int kBodyTag = 2;
 
@@ -106,6 +110,16 @@ struct PhysicsModule::Impl {
     uint64_t pose = 0;
     Vec3 before{0, 0, 0};
     Quat beforeRot{1, 0, 0, 0};
+    // What the last step left and the settings it ran with: a body asleep
+    // wakes when code changes any of them.
+    Vec3 leftVelocity{0, 0, 0}, leftTurning{0, 0, 0};
+    struct Settings {
+      bool gravity = true;
+      bool freeze[6] = {};
+      float drag = 0, angularDrag = 0;
+      bool operator==(const Settings&) const = default;
+    } settings;
+    bool asleep = false;  // skipped by the last step
   };
 
   using PairKey = std::tuple<uint64_t, uint64_t, bool>;  // low serial, high serial, trigger
@@ -143,6 +157,15 @@ struct PhysicsModule::Impl {
     det = std::make_unique<btCollisionWorld>(detDispatcher.get(), detBroadphase.get(), detConfig.get());
     det->setForceUpdateAllAabbs(false);  // poses are pushed one by one
     det->getPairCache()->setOverlapFilterCallback(&pairFilter);
+    // Trigger pairs of a capsule and a box take the overlap test alone.
+    for (bool boxFirst : {false, true}) {
+      int first = boxFirst ? BOX_SHAPE_PROXYTYPE : CAPSULE_SHAPE_PROXYTYPE;
+      int second = boxFirst ? CAPSULE_SHAPE_PROXYTYPE : BOX_SHAPE_PROXYTYPE;
+      auto& f = triggerOverlap[boxFirst];
+      f = std::make_unique<TriggerOverlapCreateFunc>(detConfig->getCollisionAlgorithmCreateFunc(first, second),
+                                                     &triggerPair, boxFirst);
+      detDispatcher->registerCollisionCreateFunc(first, second, f.get());
+    }
     dynConfig = std::make_unique<btDefaultCollisionConfiguration>();
     dynDispatcher = std::make_unique<Dispatcher>(dynConfig.get(), *this, false);
     dynBroadphase = std::make_unique<btDbvtBroadphase>();
@@ -162,6 +185,7 @@ struct PhysicsModule::Impl {
   }
 
   World& world;
+  std::unique_ptr<TriggerOverlapCreateFunc> triggerOverlap[2];
   std::unique_ptr<btDefaultCollisionConfiguration> detConfig, dynConfig;
   std::unique_ptr<Dispatcher> detDispatcher, dynDispatcher;
   std::unique_ptr<btDbvtBroadphase> detBroadphase, dynBroadphase;
@@ -186,6 +210,12 @@ struct PhysicsModule::Impl {
 
   static ColliderRec* recOf(const btCollisionObject* o) {
     return o->getUserIndex() == kColliderTag ? static_cast<ColliderRec*>(o->getUserPointer()) : nullptr;
+  }
+
+  static bool triggerPair(const btCollisionObject* oa, const btCollisionObject* ob) {
+    const ColliderRec* a = recOf(oa);
+    const ColliderRec* b = recOf(ob);
+    return a && b && (a->trigger || b->trigger);
   }
 
   uint64_t serialOf(Collider& c) {
@@ -251,6 +281,10 @@ struct PhysicsModule::Impl {
 
   // Dynamics: ignored pairs and a body's own child colliders never respond.
   bool collidable(const btCollisionObject* oa, const btCollisionObject* ob) const {
+    // Solid colliders without a body stand still: a pair with no awake body
+    // stays as it was.
+    auto awake = [](const btCollisionObject* o) { return o->getUserIndex() == kBodyTag && o->isActive(); };
+    if (!awake(oa) && !awake(ob)) return false;
     auto membersOf = [](const btCollisionObject* o, std::vector<const ColliderRec*>& out) -> const Object* {
       if (o->getUserIndex() == kColliderTag) {
         out.push_back(static_cast<const ColliderRec*>(o->getUserPointer()));
@@ -360,8 +394,10 @@ struct PhysicsModule::Impl {
       o->setUserPointer(r.get());
     }
     r->det->setActivationState(ISLAND_SLEEPING);  // aabbs are updated when poses change
+    // Static to the dynamics: bodies at rest on it may sleep (a solid that
+    // moves wakes what it meets, see wakeAround).
     r->stat->setActivationState(DISABLE_DEACTIVATION);
-    r->stat->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    r->stat->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     byCollider[&c] = r.get();
     colliders.push_back(std::move(r));
     dirty = true;
@@ -406,10 +442,51 @@ struct PhysicsModule::Impl {
     if (dirty || syncedFrame != world.frameCount() || syncedSteps != steps) sync();
   }
 
+  // Wakes the sleeping bodies whose bounds meet those of a solid that is
+  // about to go or to move, or has just come or moved.
+  void wakeAround(const btCollisionObject& o) {
+    const btBroadphaseProxy* p = o.getBroadphaseHandle();
+    if (!p) return;
+    const btVector3 pad(0.1f, 0.1f, 0.1f);
+    const btVector3 lo = p->m_aabbMin - pad, hi = p->m_aabbMax + pad;
+    for (auto& b : bodies) {
+      if (!b->inWorld || b->body.get() == &o || b->body->getActivationState() != ISLAND_SLEEPING) continue;
+      const btBroadphaseProxy* q = b->body->getBroadphaseHandle();
+      if (q && TestAabbAgainstAabb2(lo, hi, q->m_aabbMin, q->m_aabbMax)) b->body->activate(true);
+    }
+  }
+
+  void wakeAll() {
+    for (auto& b : bodies)
+      if (b->inWorld) b->body->activate(true);
+  }
+
+  void removeBody(BodyRec& b) {
+    if (!b.inWorld) return;
+    wakeAround(*b.body);
+    dyn->removeRigidBody(b.body.get());
+    b.inWorld = false;
+  }
+
+  void leaveDynamics(ColliderRec& r) {
+    if (!r.inDyn) return;
+    wakeAround(*r.stat);
+    dyn->removeCollisionObject(r.stat.get());
+    r.inDyn = false;
+  }
+
+  // A solid collider without a body placed anew in the dynamics world.
+  void moveStatic(ColliderRec& r) {
+    wakeAround(*r.stat);
+    r.stat->setWorldTransform(placement(r));
+    dyn->updateSingleAabb(r.stat.get());
+    wakeAround(*r.stat);
+  }
+
   void leaveWorlds(ColliderRec& r) {
     if (r.inDet) det->removeCollisionObject(r.det.get());
-    if (r.inDyn) dyn->removeCollisionObject(r.stat.get());
-    r.inDet = r.inDyn = false;
+    leaveDynamics(r);
+    r.inDet = false;
   }
 
   void syncCollider(ColliderRec& r) {
@@ -459,12 +536,11 @@ struct PhysicsModule::Impl {
       dyn->addCollisionObject(r.stat.get(), btBroadphaseProxy::StaticFilter,
                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
       r.inDyn = true;
+      wakeAround(*r.stat);
     } else if (!wantStat && r.inDyn) {
-      dyn->removeCollisionObject(r.stat.get());
-      r.inDyn = false;
+      leaveDynamics(r);
     } else if (r.inDyn && moved) {
-      r.stat->setWorldTransform(placement(r));
-      dyn->updateSingleAabb(r.stat.get());
+      moveStatic(r);
     }
   }
 
@@ -472,8 +548,7 @@ struct PhysicsModule::Impl {
     Rigidbody& rb = *b.rb;
     Object& o = rb.object();
     if (!b.want) {
-      if (b.inWorld) dyn->removeRigidBody(b.body.get());
-      b.inWorld = false;
+      removeBody(b);
       return;
     }
     std::vector<std::pair<ColliderRec*, std::shared_ptr<btCollisionShape>>> members;
@@ -485,12 +560,18 @@ struct PhysicsModule::Impl {
     // A body taken out while hidden comes back rebuilt at its object's pose.
     if (!b.body || !b.inWorld || members != b.members || rb.isKinematic != b.kinematic)
       rebuildBody(b, std::move(members));
-    if (rb.mass != b.mass && !b.kinematic) setMass(b);
+    if (rb.mass != b.mass && !b.kinematic) {
+      setMass(b);
+      b.body->activate(true);
+    }
     uint64_t key = poseKey(o);
     if (key != b.pose) {  // written by code: teleport
+      wakeAround(*b.body);
       b.body->setWorldTransform(objectPose(o));
       b.body->setInterpolationWorldTransform(objectPose(o));
       dyn->updateSingleAabb(b.body.get());
+      b.body->activate(true);
+      wakeAround(*b.body);
       b.pose = key;
     }
   }
@@ -507,8 +588,7 @@ struct PhysicsModule::Impl {
   void rebuildBody(BodyRec& b, std::vector<std::pair<ColliderRec*, std::shared_ptr<btCollisionShape>>> members) {
     Rigidbody& rb = *b.rb;
     Object& o = rb.object();
-    if (b.inWorld) dyn->removeRigidBody(b.body.get());
-    b.inWorld = false;
+    removeBody(b);
     b.body.reset();
     b.members = std::move(members);
     b.compound = std::make_unique<btCompoundShape>(false);
@@ -525,10 +605,13 @@ struct PhysicsModule::Impl {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserIndex(kBodyTag);
     b.body->setUserPointer(&b);
-    b.body->setActivationState(DISABLE_DEACTIVATION);
     b.body->setWorldTransform(objectPose(o));
     b.body->setInterpolationWorldTransform(objectPose(o));
     int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
+    // Bodies at rest sleep; kinematic ones are moved by code and never do.
+    b.body->setSleepingThresholds(kSleepSpeed, kSleepTurning);
+    b.body->setActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    b.asleep = false;
     if (b.kinematic) {
       b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       group = btBroadphaseProxy::KinematicFilter;
@@ -555,6 +638,15 @@ struct PhysicsModule::Impl {
       btRigidBody& body = *b->body;
       bool px = rb.freezePositionX, py = rb.freezePositionY, pz = rb.freezePositionZ;
       bool rx = rb.freezeRotationX, ry = rb.freezeRotationY, rz = rb.freezeRotationZ;
+      const BodyRec::Settings settings{rb.useGravity, {px, py, pz, rx, ry, rz}, rb.drag, rb.angularDrag};
+      const Vec3 zero(0, 0, 0);
+      const bool touched = settings != b->settings || rb.velocity_ != b->leftVelocity ||
+                           rb.angularVelocity_ != b->leftTurning || rb.force_ != zero || rb.torque_ != zero ||
+                           rb.velocityChange_ != zero || rb.angularImpulse_ != zero || rb.angularChange_ != zero;
+      b->settings = settings;
+      b->asleep = !touched && body.getActivationState() == ISLAND_SLEEPING;
+      if (b->asleep) continue;
+      if (touched) body.activate(true);
       body.setLinearFactor(btVector3(px ? 0 : 1, py ? 0 : 1, pz ? 0 : 1));
       body.setAngularFactor(btVector3(rx ? 0 : 1, ry ? 0 : 1, rz ? 0 : 1));
       body.setDamping(std::clamp(rb.drag, 0.0f, 1.0f), std::clamp(rb.angularDrag, 0.0f, 1.0f));
@@ -573,8 +665,14 @@ struct PhysicsModule::Impl {
   void afterStep() {
     for (auto& b : bodies) {
       if (!b->inWorld || b->kinematic) continue;
+      const bool sleeping = b->body->getActivationState() == ISLAND_SLEEPING;
+      if (b->asleep && sleeping) continue;  // nothing moved it
       Rigidbody& rb = *b->rb;
       Object& o = rb.object();
+      if (b->asleep) {  // woken in the step by a body that reached it
+        b->before = o.position();
+        b->beforeRot = o.rotation();
+      }
       const btTransform& t = b->body->getWorldTransform();
       Vec3 p = toVec(t.getOrigin());
       if (rb.freezePositionX) p.x = b->before.x;
@@ -588,6 +686,13 @@ struct PhysicsModule::Impl {
                           rb.freezePositionZ);
       rb.angularVelocity_ = mask(toVec(b->body->getAngularVelocity()), rb.freezeRotationX, rb.freezeRotationY,
                                  rb.freezeRotationZ);
+      if (sleeping) {  // fell asleep: it rests
+        rb.velocity_ = rb.angularVelocity_ = Vec3(0, 0, 0);
+        b->body->setLinearVelocity(btVector3(0, 0, 0));
+        b->body->setAngularVelocity(btVector3(0, 0, 0));
+      }
+      b->leftVelocity = rb.velocity_;
+      b->leftTurning = rb.angularVelocity_;
       b->body->setWorldTransform(objectPose(o));
       b->pose = poseKey(o);
     }
@@ -754,8 +859,7 @@ struct PhysicsModule::Impl {
         auto& m = b->members;
         if (std::any_of(m.begin(), m.end(), [r](auto& x) { return x.first == r; })) {
           // Rebuilt at the next sync; the shapes stay alive through `members`.
-          if (b->inWorld) dyn->removeRigidBody(b->body.get());
-          b->inWorld = false;
+          removeBody(*b);
           b->body.reset();
           b->members.clear();
         }
@@ -767,7 +871,7 @@ struct PhysicsModule::Impl {
                     colliders.end());
     for (auto it = bodies.begin(); it != bodies.end();) {
       if (&(*it)->rb->object() == &object) {
-        if ((*it)->inWorld) dyn->removeRigidBody((*it)->body.get());
+        removeBody(**it);
         byBody.erase((*it)->rb);
         it = bodies.erase(it);
       } else {
@@ -892,10 +996,7 @@ struct PhysicsModule::Impl {
     r.pose = poseKey(o);
     placeForDetection(r);
     det->updateSingleAabb(r.det.get());
-    if (r.inDyn) {
-      r.stat->setWorldTransform(placement(r));
-      dyn->updateSingleAabb(r.stat.get());
-    }
+    if (r.inDyn) moveStatic(r);
     return flags;
   }
 };
@@ -919,6 +1020,7 @@ void PhysicsModule::ignore(Collider& a, Collider& b, bool on) {
     auto it = impl_->byCollider.find(c);
     if (it != impl_->byCollider.end()) it->second->fresh = true;
   }
+  impl_->wakeAll();
 }
 
 bool PhysicsModule::ignored(const Collider& a, const Collider& b) const {
@@ -926,7 +1028,10 @@ bool PhysicsModule::ignored(const Collider& a, const Collider& b) const {
 }
 
 Vec3 PhysicsModule::gravity() const { return toVec(impl_->dyn->getGravity()); }
-void PhysicsModule::setGravity(const Vec3& g) { impl_->dyn->setGravity(toBt(g)); }
+void PhysicsModule::setGravity(const Vec3& g) {
+  impl_->dyn->setGravity(toBt(g));
+  impl_->wakeAll();
+}
 int64_t PhysicsModule::steps() const { return impl_->steps; }
 int PhysicsModule::contactCount() const { return static_cast<int>(impl_->pairs.size()); }
 void PhysicsModule::addCollider(Collider& c) { impl_->addCollider(c); }

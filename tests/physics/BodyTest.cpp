@@ -176,3 +176,71 @@ TEST_F(Bodies, GravityIsSettable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crate left on the ground sleeps: its pose stops changing to the bit and
+// it reads at rest, until code or the world around it gives it cause to move.
+struct Sleep : Bodies {
+  Rigidbody* crate = nullptr;
+  BoxCollider* ground = nullptr;
+  void SetUp() override {
+    Bodies::SetUp();
+    ground = box("Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20), false, "Ground");
+    Object* o = world.createObject("Crate");
+    o->setPosition(Vec3(0, 0.6f, 0));
+    o->addComponent<BoxCollider>();
+    crate = o->addComponent<Rigidbody>();
+    crate->mass = 5;
+    steps(200);  // settles, then four seconds at rest
+  }
+  Vec3 at() const { return crate->object().position(); }
+};
+
+TEST_F(Sleep, ACrateAtRestStopsMovingAndReadsAtRest) {
+  const Vec3 rest = at();
+  EXPECT_NEAR(rest.y, 0.5f, 0.02f);
+  steps(50);
+  EXPECT_EQ(at(), rest);
+  EXPECT_EQ(crate->velocity(), Vec3(0, 0, 0));
+  EXPECT_EQ(crate->angularVelocity(), Vec3(0, 0, 0));
+}
+
+struct Waker {
+  const char* cause;
+  void (*act)(Sleep&);
+};
+
+void PrintTo(const Waker& w, std::ostream* os) { *os << w.cause; }
+
+struct Waking : Sleep, ::testing::WithParamInterface<Waker> {};
+
+TEST_P(Waking, TheCauseWakesASleepingCrate) {
+  const Vec3 rest = at();
+  steps(20);
+  ASSERT_EQ(at(), rest);
+  GetParam().act(*this);
+  steps(25);
+  EXPECT_GT(glm::length(at() - rest), 0.05f) << GetParam().cause << " left it at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Waking,
+    ::testing::Values(
+        Waker{"velocity", [](Sleep& t) { t.crate->setVelocity(Vec3(0, 3, 0)); }},
+        Waker{"impulse", [](Sleep& t) { t.crate->addForce(Vec3(0, 20, 0), ForceMode::Impulse); }},
+        Waker{"teleport", [](Sleep& t) { t.crate->object().setPosition(Vec3(0, 3, 0)); }},
+        Waker{"groundHidden", [](Sleep& t) { t.ground->object().hide(); }},
+        Waker{"groundMovedAway", [](Sleep& t) { t.ground->object().setPosition(Vec3(0, -3, 0)); }},
+        Waker{"solidPushedIntoIt",
+              [](Sleep& t) {
+                Object* p = &t.box("Pusher", Vec3(-3, 0.5f, 0), Vec3(1, 1, 1), false)->object();
+                for (int i = 0; i < 30; ++i) {
+                  p->setPosition(p->position() + Vec3(0.1f, 0, 0));
+                  t.steps(1);
+                }
+              }},
+        Waker{"worldGravityTurned", [](Sleep& t) { Physics::setGravity(t.world, Vec3(0, -9.81f, 6)); }}),
+    [](const ::testing::TestParamInfo<Waker>& info) { return std::string(info.param.cause); });
+
+}  // namespace
