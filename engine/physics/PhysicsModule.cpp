@@ -95,8 +95,10 @@ struct PhysicsModule::Impl {
     bool inDet = false, inDyn = false;
     bool part = false, trigger = false, mover = false;
     bool controller = false;  // a character controller (fixed for the collider's life)
-    bool fresh = true;  // placed or changed since the last contact detection
+    bool fresh = true;  // placed, changed or taken out since the last contact detection
     uint64_t pose = 0;
+    bool hearsStays = false;
+    uint64_t staysVersion = ~uint64_t(0);
   };
 
   struct BodyRec {
@@ -200,6 +202,7 @@ struct PhysicsModule::Impl {
   std::unordered_set<const Object*> bodyObjects;  // the objects of `bodies`, as of the last sync
   std::set<std::pair<uint64_t, uint64_t>> ignores;
   std::map<PairKey, Contact> pairs;
+  std::vector<Event> stayBuffer;
   uint64_t contactStep = 0;
   uint64_t nextSerial = 1;
   int64_t steps = 0;
@@ -484,7 +487,10 @@ struct PhysicsModule::Impl {
   }
 
   void leaveWorlds(ColliderRec& r) {
-    if (r.inDet) det->removeCollisionObject(r.det.get());
+    if (r.inDet) {
+      det->removeCollisionObject(r.det.get());
+      r.fresh = true;
+    }
     leaveDynamics(r);
     r.inDet = false;
   }
@@ -498,7 +504,10 @@ struct PhysicsModule::Impl {
       return;
     }
     ColliderShape d = c.shape();
-    Vec3 scale = o.lossyScale();
+    // Any write to a transform of the object or an ancestor changes its key,
+    // so an unchanged key keeps the scale the shape was built at.
+    uint64_t key = poseKey(o);
+    Vec3 scale = r.shape && key == r.pose ? r.scale : o.lossyScale();
     if (!r.shape || !sameShape(d, r.desc) || scale != r.scale) {
       leaveWorlds(r);
       buildShape(r, d, scale);
@@ -514,11 +523,11 @@ struct PhysicsModule::Impl {
     if (r.inDet && (trigger != r.trigger || mover != r.mover)) {
       det->removeCollisionObject(r.det.get());
       r.inDet = false;
+      r.fresh = true;
     }
     r.trigger = trigger;
     r.mover = mover;
     r.part = true;
-    uint64_t key = poseKey(o);
     bool moved = key != r.pose;
     r.pose = key;
     if (!r.inDet) {
@@ -711,6 +720,8 @@ struct PhysicsModule::Impl {
 
   // Contacts are kept from step to step: each manifold in touch updates its
   // pair (a new pair begins), and pairs no manifold touched this step end.
+  // A pair of which neither collider is fresh was not tested again and keeps
+  // its last answer, so it is carried over without reading its manifold.
   // Events go out in pair order, leaves first, then enters, then stays.
   void contacts() {
     ++contactStep;
@@ -718,6 +729,9 @@ struct PhysicsModule::Impl {
     int n = detDispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = detDispatcher->getManifoldByIndexInternal(i);
+      const ColliderRec* ra = recOf(m->getBody0());
+      const ColliderRec* rb = recOf(m->getBody1());
+      if (!ra || !rb || (!ra->fresh && !rb->fresh)) continue;
       if (!detectable(m->getBody0(), m->getBody1())) continue;
       // The broadphase lets go of pairs that drifted apart a few at a time,
       // and a manifold it still holds may keep the points of their last
@@ -756,11 +770,18 @@ struct PhysicsModule::Impl {
     }
     // One pass in pair order: what no manifold touched ends, triggers still
     // in touch stay.
-    std::vector<Event> ended, stayed;
+    std::vector<Event> ended;
+    std::vector<Event>& stayed = stayBuffer;
+    stayed.clear();
     for (auto it = pairs.begin(); it != pairs.end();) {
-      const Contact& c = it->second;
+      Contact& c = it->second;
+      if (c.seen != contactStep && !c.a->fresh && !c.b->fresh) {
+        c.seen = contactStep;
+        c.begun = false;
+      }
       if (c.seen == contactStep) {
-        if (c.trigger && !c.begun) stayed.push_back({Ev::TriggerStay, c.a->c, c.b->c, c.point, c.normal});
+        if (c.trigger && !c.begun && (hearsStays(*c.a) || hearsStays(*c.b)))
+          stayed.push_back({Ev::TriggerStay, c.a->c, c.b->c, c.point, c.normal});
         ++it;
         continue;
       }
@@ -771,7 +792,23 @@ struct PhysicsModule::Impl {
     for (auto& r : colliders) r->fresh = false;
     for (auto& e : ended) deliver(e);
     for (auto& [key, e] : begun) deliver(e);
-    for (auto& e : stayed) deliver(e);
+    // Handlers may add or remove objects, but never step: the buffer is free
+    // again only once every stay is out.
+    std::vector<Event> out = std::move(stayed);
+    for (auto& e : out) deliver(e);
+    out.clear();
+    stayBuffer = std::move(out);
+  }
+
+  // Whether a component of the collider's object may handle stays (read again
+  // whenever the world's objects or their components change).
+  bool hearsStays(ColliderRec& r) {
+    if (r.staysVersion != world.objectsVersion()) {
+      const auto& comps = r.c->object().components();
+      r.hearsStays = std::any_of(comps.begin(), comps.end(), [](const auto& c) { return c->mayHandleTriggerStay(); });
+      r.staysVersion = world.objectsVersion();
+    }
+    return r.hearsStays;
   }
 
   // ---- delivery -------------------------------------------------------------
