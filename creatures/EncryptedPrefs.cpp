@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/store/EntryCipher.h"
 #include "engine/store/PlainStore.h"
@@ -37,11 +38,51 @@ std::optional<Cipher> cipher(const std::string& key) {
   return c;
 }
 
+// The encoding is deterministic under one password and salt, and the same
+// few keys and values are read every frame: both directions are remembered
+// for the pair in use (forgotten when it changes or the memo grows large).
+// The store itself is read and written every time.
+class CipherMemo {
+ public:
+  const std::string& encrypt(const Cipher& c, const std::string& text) {
+    use(c);
+    auto it = encrypted_.find(text);
+    if (it == encrypted_.end()) it = encrypted_.emplace(text, engine::EncryptEntry(text, c.password, c.salt)).first;
+    return it->second;
+  }
+  const engine::DecryptResult& decrypt(const Cipher& c, const std::string& stored) {
+    use(c);
+    auto it = decrypted_.find(stored);
+    if (it == decrypted_.end()) it = decrypted_.emplace(stored, engine::DecryptEntry(stored, c.password, c.salt)).first;
+    return it->second;
+  }
+
+ private:
+  static constexpr size_t kCapacity = 256;
+  void use(const Cipher& c) {
+    if (c.password != password_ || c.salt != salt_ || encrypted_.size() >= kCapacity ||
+        decrypted_.size() >= kCapacity) {
+      encrypted_.clear();
+      decrypted_.clear();
+      password_ = c.password;
+      salt_ = c.salt;
+    }
+  }
+  std::string password_, salt_;
+  std::unordered_map<std::string, std::string> encrypted_;
+  std::unordered_map<std::string, engine::DecryptResult> decrypted_;
+};
+
+CipherMemo& memo() {
+  thread_local CipherMemo m;
+  return m;
+}
+
 // The deciphered text of the entry, or nothing when it cannot be deciphered
 // (a missing entry included); `raw` receives the stored text.
 std::optional<std::string> read(const Cipher& c, const std::string& key, std::string& raw) {
-  raw = c.w.prefs().getString(engine::EncryptEntry(key, c.password, c.salt));
-  engine::DecryptResult r = engine::DecryptEntry(raw, c.password, c.salt);
+  raw = c.w.prefs().getString(memo().encrypt(c, key));
+  const engine::DecryptResult& r = memo().decrypt(c, raw);
   if (!r.ok) {
     c.w.log().warning(EncryptedPrefs::kDecryptWarning + r.error);
     return std::nullopt;
@@ -52,8 +93,8 @@ std::optional<std::string> read(const Cipher& c, const std::string& key, std::st
 void write(const std::string& key, const std::string& text) {
   auto c = cipher(key);
   if (!c) return;
-  c->w.prefs().setString(engine::EncryptEntry(key, c->password, c->salt),
-                         engine::EncryptEntry(text, c->password, c->salt));
+  std::string name = memo().encrypt(*c, key);
+  c->w.prefs().setString(name, memo().encrypt(*c, text));
 }
 
 }  // namespace
