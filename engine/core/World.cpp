@@ -91,6 +91,8 @@ World::~World() {
   scheduler_.endAll();
   for (auto& o : objects_) o->destroying_ = true;
   live_.clear();
+  updaters_.clear();
+  fixedUpdaters_.clear();
   pendingStart_.clear();
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
     for (auto& m : modules_) m->onObjectRemoved(**it);
@@ -247,11 +249,7 @@ void World::stepPhysics(const std::vector<WorldModule*>& modules) {
   while (clock_.physicsAccumulator >= kPhysicsStepTicks && !stopRequested()) {
     clock_.physicsAccumulator -= kPhysicsStepTicks;
     clock_.inPhysicsStep = true;
-    size_t n = live_.size();
-    for (size_t i = 0; i < n && !stopRequested(); ++i) {
-      Component* c = live_[i];
-      if (c && !c->noFixedUpdate_ && c->started_ && c->isActive()) guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
+    walkSteps(fixedUpdaters_, &Component::noFixedUpdate_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     if (!stopRequested())
       for (WorldModule* m : modules) m->onPhysicsStep(*this);
     clock_.inPhysicsStep = false;
@@ -259,11 +257,25 @@ void World::stepPhysics(const std::vector<WorldModule*>& modules) {
 }
 
 void World::stepUpdates() {
-  size_t n = live_.size();
+  walkSteps(updaters_, &Component::noUpdate_, "Update", [](Component* c) { c->Update(); });
+}
+
+// Calls the step on the started, active components of `list` that were in it
+// when the walk began; those found to have no step of their own leave it.
+template <class Call>
+void World::walkSteps(std::vector<Component*>& list, bool Component::*none, const char* step, Call call) {
+  size_t n = list.size();
+  bool dropped = false;
   for (size_t i = 0; i < n && !stopRequested(); ++i) {
-    Component* c = live_[i];
-    if (c && !c->noUpdate_ && c->started_ && c->isActive()) guard(c, "Update", [c] { c->Update(); });
+    Component* c = list[i];
+    if (c->*none) {
+      dropped = true;
+      continue;
+    }
+    if (c->started_ && c->isActive()) guard(c, step, [&] { call(c); });
+    dropped |= c->*none;
   }
+  if (dropped) std::erase_if(list, [none](Component* c) { return c->*none; });
 }
 
 // ---- life steps -----------------------------------------------------------
@@ -272,6 +284,8 @@ void World::runCreation(Component& c) {
   c.created_ = true;
   c.creationOrder_ = nextCreation_++;
   live_.push_back(&c);
+  updaters_.push_back(&c);
+  fixedUpdaters_.push_back(&c);
   pendingStart_.push_back(&c);
   guard(&c, "Awake", [&c] { c.Awake(); });
 }
@@ -438,6 +452,8 @@ void World::removeObjects(const std::function<bool(Object&)>& pred) {
     for (auto& m : modules_) m->onObjectRemoved(*o);
   auto dead = [](Component* c) { return c == nullptr || c->object_->destroying_; };
   live_.erase(std::remove_if(live_.begin(), live_.end(), dead), live_.end());
+  std::erase_if(updaters_, dead);
+  std::erase_if(fixedUpdaters_, dead);
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   for (Object* o : doomed) {
     if (o->parent_ && !doomedSet.count(o->parent_)) {

@@ -298,6 +298,8 @@ class World {
   void deliverEvents();
   void stepPhysics(const std::vector<WorldModule*>& modules);
   void stepUpdates();
+  template <class Call>
+  void walkSteps(std::vector<Component*>& list, bool Component::*none, const char* step, Call call);
   void stepDestruction();
   void stepSceneSwitch();
   void flushStore();
@@ -350,6 +352,9 @@ class World {
   uint64_t nextEntry_ = 1;
   uint64_t nextCreation_ = 1;
   std::vector<Component*> live_;          // created components, creation order
+  // The components of live_, in its order, less those found to have no
+  // Update (or no FixedUpdate) of their own: what the two steps walk.
+  std::vector<Component*> updaters_, fixedUpdaters_;
   std::vector<Component*> pendingStart_;  // created, not yet started
   bool liveDirty_ = false;
   struct PendingDestroy {
