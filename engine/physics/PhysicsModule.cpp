@@ -122,6 +122,9 @@ struct PhysicsModule::Impl {
       bool operator==(const Settings&) const = default;
     } settings;
     bool asleep = false;  // skipped by the last step
+    // The registered colliders of the body's object, as of the versions below.
+    std::vector<ColliderRec*> recs;
+    uint64_t recsObjects = ~uint64_t(0), recsRegistrations = ~uint64_t(0);
   };
 
   using PairKey = std::tuple<uint64_t, uint64_t, bool>;  // low serial, high serial, trigger
@@ -175,6 +178,7 @@ struct PhysicsModule::Impl {
     dyn = std::make_unique<btDiscreteDynamicsWorld>(dynDispatcher.get(), dynBroadphase.get(), solver.get(),
                                                     dynConfig.get());
     dyn->setGravity(btVector3(0, -9.81f, 0));
+    dyn->setForceUpdateAllAabbs(false);  // bodies awake, and solids as they are placed
   }
 
   ~Impl() {
@@ -204,6 +208,7 @@ struct PhysicsModule::Impl {
   std::map<PairKey, Contact> pairs;
   std::vector<Event> stayBuffer;
   uint64_t contactStep = 0;
+  uint64_t registrations = 0;  // changes whenever a collider is registered or removed
   uint64_t nextSerial = 1;
   int64_t steps = 0;
   int64_t syncedFrame = -1, syncedSteps = -1;
@@ -398,11 +403,13 @@ struct PhysicsModule::Impl {
     }
     r->det->setActivationState(ISLAND_SLEEPING);  // aabbs are updated when poses change
     // Static to the dynamics: bodies at rest on it may sleep (a solid that
-    // moves wakes what it meets, see wakeAround).
-    r->stat->setActivationState(DISABLE_DEACTIVATION);
+    // moves wakes what it meets, see wakeAround). Its bounds are updated
+    // when it is placed, as in the detection world.
+    r->stat->setActivationState(ISLAND_SLEEPING);
     r->stat->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     byCollider[&c] = r.get();
     colliders.push_back(std::move(r));
+    ++registrations;
     dirty = true;
   }
 
@@ -560,15 +567,35 @@ struct PhysicsModule::Impl {
       removeBody(b);
       return;
     }
-    std::vector<std::pair<ColliderRec*, std::shared_ptr<btCollisionShape>>> members;
-    for (auto* c : o.getComponents<Collider>()) {
-      auto it = byCollider.find(c);
-      if (it != byCollider.end() && it->second->part && !it->second->trigger)
-        members.emplace_back(it->second, it->second->shape);
+    // Components are never taken off an object, so its colliders change only
+    // with the world's objects or the colliders registered.
+    if (b.recsObjects != world.objectsVersion() || b.recsRegistrations != registrations) {
+      b.recs.clear();
+      for (auto* c : o.getComponents<Collider>())
+        if (auto it = byCollider.find(c); it != byCollider.end()) b.recs.push_back(it->second);
+      b.recsObjects = world.objectsVersion();
+      b.recsRegistrations = registrations;
     }
+    // The solid colliders taking part, each with the shape it has now.
+    auto isMember = [](const ColliderRec* r) { return r->part && !r->trigger; };
+    size_t k = 0;
+    bool same = true;
+    for (ColliderRec* r : b.recs) {
+      if (!isMember(r)) continue;
+      if (k >= b.members.size() || b.members[k].first != r || b.members[k].second != r->shape) {
+        same = false;
+        break;
+      }
+      ++k;
+    }
+    same = same && k == b.members.size();
     // A body taken out while hidden comes back rebuilt at its object's pose.
-    if (!b.body || !b.inWorld || members != b.members || rb.isKinematic != b.kinematic)
+    if (!b.body || !b.inWorld || !same || rb.isKinematic != b.kinematic) {
+      std::vector<std::pair<ColliderRec*, std::shared_ptr<btCollisionShape>>> members;
+      for (ColliderRec* r : b.recs)
+        if (isMember(r)) members.emplace_back(r, r->shape);
       rebuildBody(b, std::move(members));
+    }
     if (rb.mass != b.mass && !b.kinematic) {
       setMass(b);
       b.body->activate(true);
@@ -903,6 +930,7 @@ struct PhysicsModule::Impl {
       }
       leaveWorlds(*r);
       byCollider.erase(r->c);
+      ++registrations;
     }
     colliders.erase(std::remove_if(colliders.begin(), colliders.end(), [&](auto& r) { return gone.count(r.get()); }),
                     colliders.end());
