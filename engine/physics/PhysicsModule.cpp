@@ -287,34 +287,38 @@ struct PhysicsModule::Impl {
     r.det->setWorldTransform(t);
   }
 
+  // One side of a dynamics pair: a collider of its own, or a body's members.
+  struct Side {
+    const ColliderRec* single = nullptr;
+    const BodyRec* body = nullptr;
+    static Side of(const btCollisionObject* o) {
+      Side s;
+      if (o->getUserIndex() == kColliderTag) s.single = static_cast<const ColliderRec*>(o->getUserPointer());
+      else s.body = static_cast<const BodyRec*>(o->getUserPointer());
+      return s;
+    }
+    template <class F>
+    bool any(F f) const {
+      if (single) return f(single);
+      for (auto& m : body->members)
+        if (f(m.first)) return true;
+      return false;
+    }
+  };
+
   // Dynamics: ignored pairs and a body's own child colliders never respond.
   bool collidable(const btCollisionObject* oa, const btCollisionObject* ob) const {
     // Solid colliders without a body stand still: a pair with no awake body
     // stays as it was.
     auto awake = [](const btCollisionObject* o) { return o->getUserIndex() == kBodyTag && o->isActive(); };
     if (!awake(oa) && !awake(ob)) return false;
-    auto membersOf = [](const btCollisionObject* o, std::vector<const ColliderRec*>& out) -> const Object* {
-      if (o->getUserIndex() == kColliderTag) {
-        out.push_back(static_cast<const ColliderRec*>(o->getUserPointer()));
-        return nullptr;
-      }
-      auto* b = static_cast<const BodyRec*>(o->getUserPointer());
-      for (auto& m : b->members) out.push_back(m.first);
-      return &b->rb->object();
-    };
-    std::vector<const ColliderRec*> ma, mb;
-    const Object* bodyA = membersOf(oa, ma);
-    const Object* bodyB = membersOf(ob, mb);
-    if (bodyA && oa->getUserIndex() == kBodyTag)
-      for (auto* r : mb)
-        if (isBelow(r->c->object(), *bodyA)) return false;
-    if (bodyB && ob->getUserIndex() == kBodyTag)
-      for (auto* r : ma)
-        if (isBelow(r->c->object(), *bodyB)) return false;
-    for (auto* x : ma)
-      for (auto* y : mb)
-        if (ignoredPair(*x, *y)) return false;
-    return true;
+    const Side a = Side::of(oa), b = Side::of(ob);
+    if (a.body && b.any([&](const ColliderRec* r) { return isBelow(r->c->object(), a.body->rb->object()); }))
+      return false;
+    if (b.body && a.any([&](const ColliderRec* r) { return isBelow(r->c->object(), b.body->rb->object()); }))
+      return false;
+    if (ignores.empty()) return true;
+    return !a.any([&](const ColliderRec* x) { return b.any([&](const ColliderRec* y) { return ignoredPair(*x, *y); }); });
   }
 
   // ---- shapes and poses -----------------------------------------------------
