@@ -26,11 +26,27 @@ void LabelLines::Update() {
     model = &enemy->object();
   }
   if (!model) return;
-  if (NameText) NameText->text = speciesOfModel(model->name());
+  const CurrentHealth* health = model->getComponent<CurrentHealth>();
+  // The lines are made again only when what they read changes; they are
+  // written every frame all the same.
+  const bool same = model == lines_.model && model->name() == lines_.modelName && level == lines_.level &&
+                    (health != nullptr) == lines_.hasHealth &&
+                    (!health || (health->currentHealth == lines_.current && health->maxHealth == lines_.max));
+  if (!same) {
+    lines_.model = model;
+    lines_.modelName = model->name();
+    lines_.level = level;
+    lines_.hasHealth = health != nullptr;
+    lines_.current = health ? health->currentHealth : 0;
+    lines_.max = health ? health->maxHealth : 0;
+    lines_.name = speciesOfModel(model->name());
+    lines_.levelLine = "Lvl : " + engine::formatInt(level);
+    lines_.healthLine = health ? engine::formatFloat(health->currentHealth) + "/" + engine::formatFloat(health->maxHealth) : "";
+  }
+  if (NameText) NameText->text = lines_.name;
   if (!bar) return;
-  if (bar->LevelText) bar->LevelText->text = "Lvl : " + engine::formatInt(level);
-  if (const CurrentHealth* health = model->getComponent<CurrentHealth>(); health && bar->HealthText)
-    bar->HealthText->text = engine::formatFloat(health->currentHealth) + "/" + engine::formatFloat(health->maxHealth);
+  if (bar->LevelText) bar->LevelText->text = lines_.levelLine;
+  if (health && bar->HealthText) bar->HealthText->text = lines_.healthLine;
 }
 
 void LabelLines::Describe(engine::ClassDef<LabelLines>& d) {

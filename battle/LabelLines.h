@@ -4,6 +4,8 @@
 // frame from the creature model the label floats over (its record and its
 // health). The label's own HealthBar writes these lines only in the episode
 // scenes; this component is what the chapters' labels carry for them.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Widgets.h"
@@ -20,4 +22,14 @@ class LabelLines : public engine::Component {
   void Update() override;
 
   static void Describe(engine::ClassDef<LabelLines>& d);
+
+ private:
+  struct Lines {
+    const engine::Object* model = nullptr;
+    std::string modelName;
+    int level = 0;
+    bool hasHealth = false;
+    float current = 0, max = 0;
+    std::string name, levelLine, healthLine;
+  } lines_;
 };
