@@ -40,7 +40,7 @@ void turnAway(engine::Object& o, engine::Random& random) {
 
 engine::Seq easeToward(engine::Ref<engine::Object> o, float goalHeading) {
   const engine::Quat target = engine::eulerToQuat(engine::Vec3(0, goalHeading, 0));
-  while (o.isSet() && !reached(o->eulerAngles().y, goalHeading)) {
+  while (o.isSet() && !reached(engine::yawDegrees(o->rotation()), goalHeading)) {
     o->setRotation(engine::slerp(o->rotation(), target, 0.7f * o->world().frameTime()));
     co_await engine::nextFrame();
   }

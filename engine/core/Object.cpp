@@ -28,22 +28,27 @@ Quat eulerToQuat(const Vec3& d) {
   return glm::normalize(qy * qx * qz);
 }
 
+namespace {
+// The rotation's matrix (m[col][row]) and the sine of its pitch.
+struct Basis {
+  glm::mat3 m;
+  float sp;
+  explicit Basis(const Quat& q) : m(glm::mat3_cast(glm::normalize(q))) { sp = std::clamp(-R(1, 2), -1.0f, 1.0f); }
+  float R(int row, int col) const { return m[col][row]; }
+  bool gimbal() const { return !(std::abs(sp) < 0.9999999f); }
+  float heading() const { return gimbal() ? std::atan2(-R(2, 0), R(0, 0)) : std::atan2(R(0, 2), R(2, 2)); }
+};
+}  // namespace
+
 Vec3 quatToEuler(const Quat& q) {
-  glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[col][row]
-  auto R = [&](int row, int col) { return m[col][row]; };
-  float sp = -R(1, 2);
-  sp = std::clamp(sp, -1.0f, 1.0f);
-  float p = std::asin(sp);
-  float h, r;
-  if (std::abs(sp) < 0.9999999f) {
-    h = std::atan2(R(0, 2), R(2, 2));
-    r = std::atan2(R(1, 0), R(1, 1));
-  } else {
-    h = std::atan2(-R(2, 0), R(0, 0));
-    r = 0;
-  }
+  const Basis b(q);
+  float p = std::asin(b.sp);
+  float h = b.heading();
+  float r = b.gimbal() ? 0 : std::atan2(b.R(1, 0), b.R(1, 1));
   return Vec3(wrap360(p / kDeg), wrap360(h / kDeg), wrap360(r / kDeg));
 }
+
+float yawDegrees(const Quat& q) { return wrap360(Basis(q).heading() / kDeg); }
 
 Quat lookRotation(const Vec3& forward, const Vec3& up) {
   float len = glm::length(forward);

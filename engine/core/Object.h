@@ -178,6 +178,7 @@ T* Component::getComponent() const {
 // Transform maths in degrees: heading · pitch · roll (y, x, z).
 Quat eulerToQuat(const Vec3& degrees);
 Vec3 quatToEuler(const Quat& q);  // each angle in [0, 360)
+float yawDegrees(const Quat& q);   // quatToEuler(q).y, without the other two
 Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxDelta);
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);  // t clamped to 0..1

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
@@ -62,3 +64,16 @@ TEST(Transform, ReparentingKeepsTheWorldPoseAndChildrenFollow) {
 }
 
 }  // namespace
+
+TEST(Yaw, IsTheEulerHeadingToTheBit) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> u(-1, 1);
+  std::vector<engine::Quat> qs = {engine::eulerToQuat(engine::Vec3(90, 30, 0)),   // looking straight down
+                                  engine::eulerToQuat(engine::Vec3(-90, 200, 10)),  // and up
+                                  engine::Quat(1, 0, 0, 0)};
+  for (int i = 0; i < 2000; ++i) qs.push_back(engine::Quat(u(rng), u(rng), u(rng), u(rng)));
+  for (const engine::Quat& q : qs) {
+    float yaw = engine::yawDegrees(q), euler = engine::quatToEuler(q).y;
+    EXPECT_EQ(std::memcmp(&yaw, &euler, sizeof yaw), 0) << yaw << " vs " << euler;
+  }
+}
