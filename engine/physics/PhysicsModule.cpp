@@ -99,6 +99,8 @@ struct PhysicsModule::Impl {
     uint64_t pose = 0;
     bool hearsStays = false;
     uint64_t staysVersion = ~uint64_t(0);
+    bool onBodyObject = false;  // its object carries a registered body
+    uint64_t bodiesSeen = ~uint64_t(0);
   };
 
   struct BodyRec {
@@ -203,11 +205,13 @@ struct PhysicsModule::Impl {
   std::unordered_map<const Collider*, ColliderRec*> byCollider;
   std::vector<std::unique_ptr<BodyRec>> bodies;
   std::unordered_map<const Rigidbody*, BodyRec*> byBody;
-  std::unordered_set<const Object*> bodyObjects;  // the objects of `bodies`, as of the last sync
+  std::unordered_set<const Object*> bodyObjects;  // the objects of `bodies`
+  uint64_t bodiesVersion = 0;                      // changes whenever `bodies` does
   std::set<std::pair<uint64_t, uint64_t>> ignores;
   std::map<PairKey, Contact> pairs;
   std::vector<Event> stayBuffer;
   uint64_t contactStep = 0;
+  uint64_t bodyObjectsVersion = ~uint64_t(0);
   uint64_t registrations = 0;  // changes whenever a collider is registered or removed
   uint64_t nextSerial = 1;
   int64_t steps = 0;
@@ -423,17 +427,21 @@ struct PhysicsModule::Impl {
     r->rb = &b;
     byBody[&b] = r.get();
     bodies.push_back(std::move(r));
+    ++bodiesVersion;
     dirty = true;
   }
 
   // ---- synchronisation ------------------------------------------------------
 
   void sync() {
-    bodyObjects.clear();
+    if (bodyObjectsVersion != bodiesVersion) {
+      bodyObjects.clear();
+      for (auto& b : bodies) bodyObjects.insert(&b->rb->object());
+      bodyObjectsVersion = bodiesVersion;
+    }
     for (auto& b : bodies) {
       const Object& o = b->rb->object();
       b->want = !o.destroying() && o.shownInHierarchy();
-      bodyObjects.insert(&o);
     }
     for (auto& r : colliders) syncCollider(*r);
     for (auto& b : bodies) syncBody(*b);
@@ -524,7 +532,11 @@ struct PhysicsModule::Impl {
       buildShape(r, d, scale);
     }
     // Only an object that carries a registered body can be on one.
-    Rigidbody* rb = bodyObjects.count(&o) ? c.attachedRigidbody() : nullptr;
+    if (r.bodiesSeen != bodiesVersion) {
+      r.onBodyObject = bodyObjects.count(&o) != 0;
+      r.bodiesSeen = bodiesVersion;
+    }
+    Rigidbody* rb = r.onBodyObject ? c.attachedRigidbody() : nullptr;
     auto it = rb ? byBody.find(rb) : byBody.end();
     bool onBody = it != byBody.end() && it->second->want;
     bool trigger = c.isTrigger;
@@ -943,6 +955,7 @@ struct PhysicsModule::Impl {
         removeBody(**it);
         byBody.erase((*it)->rb);
         it = bodies.erase(it);
+        ++bodiesVersion;
       } else {
         ++it;
       }
