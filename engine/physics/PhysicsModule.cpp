@@ -277,10 +277,10 @@ struct PhysicsModule::Impl {
   // last contact detection keep their last answer: the same shapes at the
   // same placements give the same contact (a mover at rest included).
   bool worthTesting(const btCollisionObject* oa, const btCollisionObject* ob) const {
-    if (!detectable(oa, ob)) return false;
     const ColliderRec* a = recOf(oa);
     const ColliderRec* b = recOf(ob);
-    return a->fresh || b->fresh;
+    if (a && b && !a->fresh && !b->fresh) return false;
+    return detectable(oa, ob);
   }
 
   // Places a collider in the detection world; a placement that differs in
@@ -526,7 +526,14 @@ struct PhysicsModule::Impl {
     // Any write to a transform of the object or an ancestor changes its key,
     // so an unchanged key keeps the scale the shape was built at.
     uint64_t key = poseKey(o);
-    Vec3 scale = r.shape && key == r.pose ? r.scale : o.lossyScale();
+    const bool samePose = r.shape && key == r.pose;
+    // Most colliders stand as they stood: a solid or a trigger of an object
+    // without a body, neither moved nor changed, already in both worlds it
+    // belongs to.
+    if (samePose && r.part && r.inDet && !r.controller && r.bodiesSeen == bodiesVersion && !r.onBodyObject &&
+        c.isTrigger == r.trigger && r.inDyn == !r.trigger && sameShape(d, r.desc))
+      return;
+    Vec3 scale = samePose ? r.scale : o.lossyScale();
     if (!r.shape || !sameShape(d, r.desc) || scale != r.scale) {
       leaveWorlds(r);
       buildShape(r, d, scale);
