@@ -43,13 +43,12 @@ void AnimationModule::recordPlay(const Animator& a, const AnimatorPlay& play) {
 void AnimationModule::onLateFrame(World& world, float) {
   const int64_t ticks = world.clock().frameTicks;
   inLateStep_ = true;
-  // Copies: actions may create animators; those wait for the next frame.
-  auto animators = animators_;
-  for (auto& r : animators)
-    if (Animator* a = r.get(); a && a->isActive()) a->advance(ticks);
-  auto clips = clips_;
-  for (auto& r : clips)
-    if (Animation* c = r.get(); c && c->isActive()) c->advance(ticks);
+  // Actions may create animators, which are only ever appended: those wait
+  // for the next frame.
+  for (size_t i = 0, n = animators_.size(); i < n; ++i)
+    if (Animator* a = animators_[i].get(); a && a->isActive()) a->advance(ticks);
+  for (size_t i = 0, n = clips_.size(); i < n; ++i)
+    if (Animation* c = clips_[i].get(); c && c->isActive()) c->advance(ticks);
   inLateStep_ = false;
   auto unset = [](auto& r) { return !r.isSet(); };
   animators_.erase(std::remove_if(animators_.begin(), animators_.end(), unset), animators_.end());
