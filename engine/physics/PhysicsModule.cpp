@@ -48,9 +48,16 @@ uint64_t poseKey(const Object& o) {
   return k;
 }
 
-bool sameShape(const ColliderShape& a, const ColliderShape& b) {
-  return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&
-         a.height == b.height && a.direction == b.direction && a.upright == b.upright;
+// The same geometry: the fields its kind reads are equal.
+inline bool sameShape(const ColliderShape& a, const ColliderShape& b) {
+  if (a.kind != b.kind || a.upright != b.upright || !(a.center == b.center)) return false;
+  switch (a.kind) {
+    case ColliderShape::Kind::Box: return a.size == b.size;
+    case ColliderShape::Kind::Sphere: return a.radius == b.radius;
+    case ColliderShape::Kind::Capsule:
+      return a.radius == b.radius && a.height == b.height && a.direction == b.direction;
+  }
+  return false;
 }
 
 // The same transform to the bit (x, y and z of the basis rows and the origin).
