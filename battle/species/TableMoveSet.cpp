@@ -54,7 +54,7 @@ std::span<const engine::ClassInfo* const> TableMoveSet::classes() {
   static const auto* all = new std::vector<const engine::ClassInfo*>([] {
     std::vector<const engine::ClassInfo*> out;
     for (const species::MoveSetRow& row : species::moveSets())
-      out.push_back(&engine::variantClass<TableMoveSet>(std::string(row.species), row));
+      out.push_back(&engine::variantClass<TableMoveSet>(std::string(row.species), row, &TableMoveSet::DescribeVariant));
     return out;
   }());
   return *all;

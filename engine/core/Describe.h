@@ -160,29 +160,27 @@ ClassInfo* buildClass(const char* name) {
   return info;
 }
 
-template <class T, class Data>
-concept HasDescribeVariant = requires(ClassDef<T>& d, const Data& data) { T::DescribeVariant(d, data); };
-
 // A new ClassInfo kept for the process (reachable, like a class's own).
 ClassInfo& keptClassInfo();
 
 }  // namespace detail
 
 // One class under another name, with that name's data: a ClassInfo of its
-// own (the name, the fields and methods `T::DescribeVariant(def, data)`
-// gives), whose base is T's class, so finds by T match every name. Made as
+// own (the name, the fields and methods `describe(def, data)` gives, when
+// given), whose base is T's class, so finds by T match every name. Made as
 // `T(variant, data)`; T is declared with ENGINE_VARIANT_COMPONENT(T) and
 // defined with ENGINE_CLASS(T). `data` must outlive the program's worlds.
 // Register the result with Registry::add; each call makes a new class.
 template <class T, class Data>
-const ClassInfo& variantClass(const std::string& name, const Data& data) {
+const ClassInfo& variantClass(const std::string& name, const Data& data,
+                              void (*describe)(ClassDef<T>&, const Data&) = nullptr) {
   ClassInfo* info = &detail::keptClassInfo();
   info->name = name;
   info->typeName = qualifiedName(typeid(T)) + " as \"" + name + "\"";
   info->base = &T::StaticClass();
   info->create = [info, &data] { return std::unique_ptr<Component>(new T(*info, data)); };
   ClassDef<T> def(*info);
-  if constexpr (detail::HasDescribeVariant<T, Data>) T::DescribeVariant(def, data);
+  if (describe) describe(def, data);
   return *info;
 }
 

@@ -50,8 +50,8 @@ ENGINE_CLASS(Voice)
 
 const Tone kLow{"hm", false};
 const Tone kHigh{"HEY", true};
-const engine::ClassInfo& kLowClass = engine::variantClass<Voice>("Low", kLow);
-const engine::ClassInfo& kHighClass = engine::variantClass<Voice>("High", kHigh);
+const engine::ClassInfo& kLowClass = engine::variantClass<Voice>("Low", kLow, &Voice::DescribeVariant);
+const engine::ClassInfo& kHighClass = engine::variantClass<Voice>("High", kHigh, &Voice::DescribeVariant);
 // Named by a scene below.
 [[maybe_unused]] const bool kVoicesListed =
     (engine::Registry::instance().add(kLowClass), engine::Registry::instance().add(kHighClass), true);
@@ -80,7 +80,7 @@ TEST(Registry, OneClassUnderTwoNamesKeepsEachNamesDataAndIsFoundAsTheClass) {
   engine::Registry r;
   r.add(registrytest_v::kLowClass);
   r.add(registrytest_v::kLowClass);
-  static const engine::ClassInfo& otherLow = engine::variantClass<Voice>("Low", registrytest_v::kHigh);  // kept, like every class
+  static const engine::ClassInfo& otherLow = engine::variantClass<Voice>("Low", registrytest_v::kHigh, &Voice::DescribeVariant);  // kept, like every class
   try {
     r.add(otherLow);
     FAIL() << "a second class named Low was taken";
