@@ -1,5 +1,7 @@
-// A physics step with 200 trigger volumes and one moving player capsule,
-// frames beside 5,000 overlapping static trigger volumes, and 1,000 ray casts.
+// A physics step with 200 trigger volumes and one moving player capsule, a
+// step with the capsule walking inside one large volume, a step with crates
+// at rest, frames beside 5,000 overlapping static trigger volumes, and 1,000
+// ray casts.
 #include <benchmark/benchmark.h>
 
 #include "app/AllTypes.h"
@@ -60,6 +62,48 @@ void BM_StepWith200Volumes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StepWith200Volumes);
+
+// The player walking inside a volume as large as a town's area: the pair is
+// in touch at every step.
+void BM_StepInsideALargeVolume(benchmark::State& state) {
+  World world;
+  Object* area = world.createObject("Area");
+  area->setPosition(Vec3(0, 5, 0));
+  auto* b = area->addComponent<BoxCollider>();
+  b->size = Vec3(300, 20, 300);
+  b->isTrigger = true;
+  Object* player = addPlayer(world, Vec3(-50, 1, 0));
+  PhysicsModule& physics = world.module<PhysicsModule>();
+  float x = -50;
+  for (auto _ : state) {
+    x += 0.1f;
+    if (x > 50) x = -50;
+    player->setPosition(Vec3(x, 1, x * 0.3f));
+    physics.onPhysicsStep(world);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StepInsideALargeVolume);
+
+// 40 crates left on the ground, in stacks of two, after they have settled.
+void BM_StepWithCratesAtRest(benchmark::State& state) {
+  World world;
+  Object* ground = world.createObject("Ground");
+  ground->setPosition(Vec3(0, -0.5f, 0));
+  ground->addComponent<BoxCollider>()->size = Vec3(400, 1, 400);
+  for (int i = 0; i < 40; ++i) {
+    Object* crate = world.createObject("Crate");
+    crate->setPosition(Vec3(static_cast<float>(i / 2 % 5) * 3, 0.5f + static_cast<float>(i % 2) * 1.02f,
+                            static_cast<float>(i / 10) * 3));
+    crate->addComponent<BoxCollider>();
+    crate->addComponent<Rigidbody>()->mass = 5;
+  }
+  PhysicsModule& physics = world.module<PhysicsModule>();
+  for (int i = 0; i < 300; ++i) physics.onPhysicsStep(world);  // settled and asleep
+  for (auto _ : state) physics.onPhysicsStep(world);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StepWithCratesAtRest);
 
 // 5,000 static trigger volumes piled on one spot (copies of a sign's volume
 // and of a grass volume, overlapping each other and the ground), and the
