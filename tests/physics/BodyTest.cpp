@@ -175,10 +175,6 @@ TEST_F(Bodies, GravityIsSettable) {
   EXPECT_EQ(rb->velocity(), Vec3(0, 0, 0));
 }
 
-}  // namespace
-
-namespace {
-
 // A crate left on the ground sleeps: its pose stops changing to the bit and
 // it reads at rest, until code or the world around it gives it cause to move.
 struct Sleep : Bodies {
