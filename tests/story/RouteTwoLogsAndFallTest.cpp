@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "StoryDriver.h"
 #include "world/UIHolder.h"
@@ -54,6 +55,29 @@ TEST_F(RouteTwo, TheLogsAnswerFromTheSouthAndFromTheNorth) {
     debrisPanel().hide();
     s.hub()->M->LJoystick->show();
   }
+}
+
+// The crates by the logs come to rest on the road and stay there to the bit,
+// and move again when the player walks into one.
+TEST_F(RouteTwo, TheCratesRestOnTheRoadAndMoveWhenThePlayerWalksIntoThem) {
+  open();
+  auto crate = [&](int i) { return s.object("Crates/Crate" + std::to_string(i)); };
+  s.runFor(8);
+  std::vector<engine::Vec3> rest;
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_NE(crate(i), nullptr) << i;
+    rest.push_back(crate(i)->position());
+  }
+  s.runFor(2);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(crate(i)->position(), rest[i - 1]) << "crate " << i << " still moves";
+    EXPECT_NEAR(rest[i - 1].y, 12.5f, 0.02f) << "crate " << i << " is not on the road (its top at 12)";
+  }
+  const engine::Vec3 first = rest[0];
+  s.teleport(first + engine::Vec3(-3, 0.5f, 0));
+  s.runFor(0.5);
+  s.walkTo(first + engine::Vec3(2, 0.5f, 0), 0.3f, 4);
+  EXPECT_GT(glm::distance(crate(1)->position(), first), 0.05f) << log();
 }
 
 TEST_F(RouteTwo, AFallBeforeAnyCentreLandsAtTheChaptersStartAndAfterOneAtItsReturnSpot) {
