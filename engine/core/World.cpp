@@ -699,16 +699,29 @@ Object* World::spawn(const Template* templ, std::optional<Vec3> position, std::o
   return root;
 }
 
-struct World::SceneSource {
+struct World::SceneFile {
+  std::uintmax_t size;
+  std::filesystem::file_time_type time;
   nlohmann::json json;
+};
+
+struct World::SceneSource {
+  std::shared_ptr<const SceneFile> held;  // keeps a file's text alive while it is built
+  const nlohmann::json* json;
   std::string file;
 };
 
 World::SceneSource World::readScene(const std::string& name) const {
-  if (auto* j = registeredScene(name)) return {*j, "scene \"" + name + "\""};
+  if (auto* j = registeredScene(name)) return {nullptr, j, "scene \"" + name + "\""};
   std::string file = contentDir_ + "/scenes/" + name + ".json";
   if (!std::filesystem::exists(file)) throw SceneError("scene \"" + name + "\": no file " + file);
-  return {SceneLoader::readFile(file, "scene"), file};
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  const auto time = std::filesystem::last_write_time(file, timeError);
+  auto& kept = sceneFiles_[file];
+  if (!kept || sizeError || timeError || kept->size != size || kept->time != time)
+    kept = std::make_shared<const SceneFile>(SceneFile{size, time, SceneLoader::readFile(file, "scene")});
+  return {kept, &kept->json, file};
 }
 
 bool World::sceneExists(const std::string& name) const {
@@ -717,7 +730,7 @@ bool World::sceneExists(const std::string& name) const {
 
 void World::loadScene(const std::string& name) {
   SceneSource src = readScene(name);
-  StagedScene staged = SceneLoader::loadScene(*this, src.json, src.file);
+  StagedScene staged = SceneLoader::loadScene(*this, *src.json, src.file);
   unloadScene();
   commitScene(name, std::move(staged.objects), staged.fog);
 }
@@ -741,7 +754,7 @@ void World::switchScene(const std::string& name) {
   if (pendingScene_) return;  // the first request of a frame wins
   try {
     SceneSource src = readScene(name);
-    auto staged = std::make_shared<StagedScene>(SceneLoader::loadScene(*this, src.json, src.file));
+    auto staged = std::make_shared<StagedScene>(SceneLoader::loadScene(*this, *src.json, src.file));
     pendingScene_ = std::move(staged);
     pendingSceneName_ = name;
   } catch (const SceneError& e) {
@@ -755,7 +768,7 @@ std::shared_ptr<AsyncLoad> World::prepareScene(const std::string& name) {
   op->startedFrame = clock_.frame;
   try {
     SceneSource src = readScene(name);
-    SceneLoader::loadScene(*this, src.json, src.file);
+    SceneLoader::loadScene(*this, *src.json, src.file);
   } catch (const SceneError& e) {
     op->failed = true;
     log_.error(std::string("background scene load failed: ") + e.what());

@@ -379,6 +379,9 @@ class World {
   std::vector<std::unique_ptr<WorldModule>> modules_;  // in order of first listing
   std::vector<std::vector<WorldModule*>> phaseModules_;  // by row of framePhases()
   std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
+  // Scene files as last read, read again when a file's size or time changes.
+  struct SceneFile;
+  mutable std::unordered_map<std::string, std::shared_ptr<const SceneFile>> sceneFiles_;
 };
 
 // Fault in a scene or template file: names the file, object path, component and field.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -209,6 +210,32 @@ TEST(SceneLoad, NestingBeyondTheBoundIsRefusedNamingFileAndObject) {
   } catch (const SceneError& e) {
     EXPECT_NE(std::string(e.what()).find("field offset: bad value [[[[["), std::string::npos) << e.what();
   }
+  std::filesystem::remove_all(content);
+}
+
+// A scene file is read again whenever it changes on disk: in length, or in
+// its time alone; broken, it is refused each time it is asked for.
+TEST(SceneLoad, AFileThatChangesIsReadAgain) {
+  auto content = std::filesystem::path(testing::TempDir()) / ("changing-content-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(content / "scenes");
+  const auto file = content / "scenes" / "Changing.json";
+  WorldOptions o;
+  o.contentDir = content.string();
+  World world(std::move(o));
+  auto rootName = [&] {
+    world.loadScene("Changing");
+    return world.objects().empty() ? std::string() : world.objects().front()->name();
+  };
+  std::ofstream(file) << R"({"objects": [{"name": "One"}]})";
+  EXPECT_EQ(rootName(), "One");
+  EXPECT_EQ(rootName(), "One");
+  std::ofstream(file) << R"({"objects": [{"name": "Three"}]})";
+  EXPECT_EQ(rootName(), "Three");
+  std::ofstream(file) << R"({"objects": [{"name": "Fours"}]})";  // as long as before
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+  EXPECT_EQ(rootName(), "Fours");
+  std::ofstream(file) << R"({"objects": [)";
+  for (int i = 0; i < 2; ++i) EXPECT_THROW(world.loadScene("Changing"), SceneError);
   std::filesystem::remove_all(content);
 }
 
