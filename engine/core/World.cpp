@@ -89,6 +89,7 @@ World::World(WorldOptions options)
 
 World::~World() {
   scheduler_.endAll();
+  for (auto& op : asyncLoads_) op->staged.reset();  // a loader may hold the operation longer
   for (auto& o : objects_) o->destroying_ = true;
   live_.clear();
   updaters_.clear();
@@ -768,7 +769,7 @@ std::shared_ptr<AsyncLoad> World::prepareScene(const std::string& name) {
   op->startedFrame = clock_.frame;
   try {
     SceneSource src = readScene(name);
-    SceneLoader::loadScene(*this, *src.json, src.file);
+    op->staged = std::make_shared<StagedScene>(SceneLoader::loadScene(*this, *src.json, src.file));
   } catch (const SceneError& e) {
     op->failed = true;
     log_.error(std::string("background scene load failed: ") + e.what());
@@ -786,10 +787,13 @@ void World::stepSceneSwitch() {
     op->progress = std::min(1.0f, static_cast<float>(ended) / frames);
     if (op->progress >= 1.0f) {
       op->done = true;
-      if (op->isScene)
-        switchScene(op->name);
-      else
+      if (!op->isScene) {
         op->result = getTemplate(op->name);
+      } else if (!pendingScene_ && op->staged) {  // the first request of a frame wins
+        pendingScene_ = std::move(op->staged);
+        pendingSceneName_ = op->name;
+      }
+      op->staged.reset();
     }
   }
   asyncLoads_.erase(std::remove_if(asyncLoads_.begin(), asyncLoads_.end(), [](auto& op) { return op->done; }),

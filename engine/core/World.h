@@ -64,6 +64,7 @@ struct AsyncLoad {
   bool failed = false;
   bool isScene = true;
   const Template* result = nullptr;  // templates: readable from the frame after progress reaches 1
+  std::shared_ptr<StagedScene> staged;  // scenes: built when asked for, placed when done
   int64_t startedFrame = 0;
   int64_t readyFrame = -1;
 };
