@@ -19,8 +19,15 @@ engine::World& world() {
 
 struct Cipher {
   engine::World& w;
-  std::string password;
-  std::string salt;
+  const std::string& password;
+  const std::string& salt;
+};
+
+// The pair as the settings of this version hold it.
+struct Keys {
+  uint64_t version = ~uint64_t(0);
+  bool builtIn = false;
+  std::string password, salt;
 };
 
 // Warns about the built-in password, then gives the pair, or nothing (logged)
@@ -28,8 +35,15 @@ struct Cipher {
 std::optional<Cipher> cipher(const std::string& key) {
   engine::World& w = world();
   const engine::Settings& s = w.settings();
-  if (s.isDefault("storePassword")) w.log().warning(EncryptedPrefs::kPasswordWarning);
-  Cipher c{w, s.text("storePassword"), s.text("storeSalt")};
+  thread_local Keys keys;
+  if (keys.version != s.version()) {
+    keys.builtIn = s.isDefault("storePassword");
+    keys.password = s.text("storePassword");
+    keys.salt = s.text("storeSalt");
+    keys.version = s.version();
+  }
+  if (keys.builtIn) w.log().warning(EncryptedPrefs::kPasswordWarning);
+  Cipher c{w, keys.password, keys.salt};
   if (c.salt.size() < engine::kEntryMinSaltBytes) {
     w.log().error("encrypted store: the storeSalt setting is shorter than " +
                   std::to_string(engine::kEntryMinSaltBytes) + " bytes; entry \"" + key + "\" left untouched");

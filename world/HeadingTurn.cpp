@@ -40,8 +40,10 @@ void turnAway(engine::Object& o, engine::Random& random) {
 
 engine::Seq easeToward(engine::Ref<engine::Object> o, float goalHeading) {
   const engine::Quat target = engine::eulerToQuat(engine::Vec3(0, goalHeading, 0));
-  while (o.isSet() && !reached(engine::yawDegrees(o->rotation()), goalHeading)) {
-    o->setRotation(engine::slerp(o->rotation(), target, 0.7f * o->world().frameTime()));
+  while (o.isSet()) {
+    const engine::Quat now = o->rotation();
+    if (reached(engine::yawDegrees(now), goalHeading)) break;
+    o->setRotation(engine::slerp(now, target, 0.7f * o->world().frameTime()));
     co_await engine::nextFrame();
   }
 }

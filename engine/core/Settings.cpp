@@ -1,6 +1,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Settings.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -85,6 +86,11 @@ void Settings::loadFile(const std::string& path) {
   loadJson(readTextFile(path, "settings file " + path), "settings file " + path);
 }
 
+void Settings::changed() {
+  static std::atomic<uint64_t> count{0};
+  version_ = ++count;
+}
+
 void Settings::loadJson(const std::string& text, const std::string& origin) {
   nlohmann::json j = parseJson(text, origin);
   if (!j.is_object()) throw std::runtime_error(origin + ": must hold one JSON object of settings");
@@ -113,6 +119,7 @@ void Settings::loadJson(const std::string& text, const std::string& origin) {
     if (!broken.empty()) throw std::runtime_error(origin + ": setting \"" + it.key() + "\" " + broken);
   }
   values_ = std::move(next);  // all or nothing
+  changed();
 }
 
 std::string Settings::text(const std::string& key) const {
@@ -150,6 +157,7 @@ void Settings::set(const std::string& key, Value v) {
   std::string broken = ruleBroken(key, v);
   if (!broken.empty()) throw std::invalid_argument("setting \"" + key + "\" " + broken);
   values_[key] = std::move(v);
+  changed();
 }
 
 bool Settings::isDefault(const std::string& key) const {

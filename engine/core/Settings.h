@@ -4,6 +4,7 @@
 // break their key's rule (a salt under 8 bytes, a size under 1, a probe that
 // is neither "local" nor an http(s) address, a volume outside 0..1, ...) are
 // errors naming the file and the key; a file with one is taken not at all.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -30,6 +31,9 @@ class Settings {
   // True while the key holds its built-in value.
   bool isDefault(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) != 0; }
+  // Changes with every change of a value, taken from one count for the whole
+  // process: two settings of one version hold the same values.
+  uint64_t version() const { return version_; }
   std::vector<std::string> keys() const;
 
   // Built-in defaults of keys other code reads by name.
@@ -37,6 +41,8 @@ class Settings {
 
  private:
   std::map<std::string, Value> values_;
+  uint64_t version_ = 0;  // 0: the built-in defaults
+  void changed();
 };
 
 }  // namespace engine

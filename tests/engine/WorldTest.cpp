@@ -325,6 +325,21 @@ TEST(Random, BoundsAndOneDrawPerCall) {
   EXPECT_EQ(s.rangeFloat(0.85f, 1.0f), 1.0f);
 }
 
+TEST(SettingsVersion, ChangesWithEveryChangeAndNeverMeetsOtherValues) {
+  Settings a, b;
+  EXPECT_EQ(a.version(), b.version());  // both the built-in defaults
+  a.set("storePassword", std::string("one"));
+  b.set("storePassword", std::string("two"));
+  EXPECT_NE(a.version(), b.version());
+  const uint64_t before = a.version();
+  EXPECT_THROW(a.loadJson("{\"colour\": 1}", "f"), std::runtime_error);  // refused: nothing changed
+  EXPECT_EQ(a.version(), before);
+  a.loadJson("{\"bootScene\": \"Menu\"}", "f");
+  EXPECT_NE(a.version(), before);
+  Settings copy = a;
+  EXPECT_EQ(copy.version(), a.version());
+}
+
 TEST(SettingsFile, BadSettingsAreNamedAndChangeNothing) {
   Settings s;
   EXPECT_THROW(s.loadJson("{\"bootScene\": 3}", "settings file x.json"), std::runtime_error);
