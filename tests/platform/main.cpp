@@ -1,6 +1,9 @@
 // The platform tests: every folder's component classes and the runner's demo
 // ticker (the layout table and the pictures load game scenes), then the tests.
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -28,5 +31,12 @@ int main(int argc, char** argv) {
   game::registerAllTypes();
   engine::Registry::instance().add<DemoTicker>();
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+  // The leak check, while every test's window is closed and before the exit
+  // handlers wind the display libraries' threads down: stopping threads that
+  // are exiting can crash the check's tracer. Later checks are no-ops.
+  __lsan_do_leak_check();
+#endif
+  return result;
 }
