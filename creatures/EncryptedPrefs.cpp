@@ -35,7 +35,7 @@ struct Keys {
 std::optional<Cipher> cipher(const std::string& key) {
   engine::World& w = world();
   const engine::Settings& s = w.settings();
-  thread_local Keys keys;
+  Keys& keys = w.classState<Keys>();
   if (keys.version != s.version()) {
     keys.builtIn = s.isDefault("storePassword");
     keys.password = s.text("storePassword");
@@ -87,16 +87,14 @@ class CipherMemo {
   std::unordered_map<std::string, engine::DecryptResult> decrypted_;
 };
 
-CipherMemo& memo() {
-  thread_local CipherMemo m;
-  return m;
-}
+// Kept by the world, whose thread is the only one to use it.
+CipherMemo& memo(engine::World& w) { return w.classState<CipherMemo>(); }
 
 // The deciphered text of the entry, or nothing when it cannot be deciphered
 // (a missing entry included); `raw` receives the stored text.
 std::optional<std::string> read(const Cipher& c, const std::string& key, std::string& raw) {
-  raw = c.w.prefs().getString(memo().encrypt(c, key));
-  const engine::DecryptResult& r = memo().decrypt(c, raw);
+  raw = c.w.prefs().getString(memo(c.w).encrypt(c, key));
+  const engine::DecryptResult& r = memo(c.w).decrypt(c, raw);
   if (!r.ok) {
     c.w.log().warning(EncryptedPrefs::kDecryptWarning + r.error);
     return std::nullopt;
@@ -107,8 +105,8 @@ std::optional<std::string> read(const Cipher& c, const std::string& key, std::st
 void write(const std::string& key, const std::string& text) {
   auto c = cipher(key);
   if (!c) return;
-  std::string name = memo().encrypt(*c, key);
-  c->w.prefs().setString(name, memo().encrypt(*c, text));
+  std::string name = memo(c->w).encrypt(*c, key);
+  c->w.prefs().setString(name, memo(c->w).encrypt(*c, text));
 }
 
 }  // namespace
