@@ -19,8 +19,7 @@
 namespace windowtest {
 
 // The GL driver and the libraries SDL's video start opens stay loaded to the
-// end, so that LeakSanitizer can name what they keep (tests/platform/main.cpp
-// suppresses those, nothing else).
+// end of the suite, however often its windows open and close.
 inline void pinWindowSystemLibraries() {
   for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
                           "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3"})
