@@ -204,9 +204,10 @@ void checkEncryptedStore(std::string_view input) {
   auto& store = world.prefs();
   store.setString(engine::EncryptEntry("Slot1Level", kPassword, kSalt), raw);
   store.setString(engine::EncryptEntry("Slot2Level", kPassword, kSalt), engine::EncryptEntry(plain, kPassword, kSalt));
-  // The raw text also stands as a plain entry and as a key of its own.
+  // The raw text also stands as a plain entry and as a key of its own (unless
+  // it is that plain entry's name).
   store.setString("Slot3Level", raw);
-  store.setInt(raw, 7);
+  if (raw != "Slot3Level") store.setInt(raw, 7);
 
   const engine::DecryptResult r = engine::DecryptEntry(raw, kPassword, kSalt);
   const std::string text = EncryptedPrefs::GetString("Slot1Level");
