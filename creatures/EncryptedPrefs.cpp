@@ -21,6 +21,7 @@ struct Cipher {
   engine::World& w;
   const std::string& password;
   const std::string& salt;
+  uint64_t version;  // of the settings the pair was read from
 };
 
 // The pair as the settings of this version hold it.
@@ -43,7 +44,7 @@ std::optional<Cipher> cipher(const std::string& key) {
     keys.version = s.version();
   }
   if (keys.builtIn) w.log().warning(EncryptedPrefs::kPasswordWarning);
-  Cipher c{w, keys.password, keys.salt};
+  Cipher c{w, keys.password, keys.salt, keys.version};
   if (c.salt.size() < engine::kEntryMinSaltBytes) {
     w.log().error("encrypted store: the storeSalt setting is shorter than " +
                   std::to_string(engine::kEntryMinSaltBytes) + " bytes; entry \"" + key + "\" left untouched");
@@ -74,15 +75,13 @@ class CipherMemo {
  private:
   static constexpr size_t kCapacity = 256;
   void use(const Cipher& c) {
-    if (c.password != password_ || c.salt != salt_ || encrypted_.size() >= kCapacity ||
-        decrypted_.size() >= kCapacity) {
+    if (c.version != version_ || encrypted_.size() >= kCapacity || decrypted_.size() >= kCapacity) {
       encrypted_.clear();
       decrypted_.clear();
-      password_ = c.password;
-      salt_ = c.salt;
+      version_ = c.version;
     }
   }
-  std::string password_, salt_;
+  uint64_t version_ = ~uint64_t(0);
   std::unordered_map<std::string, std::string> encrypted_;
   std::unordered_map<std::string, engine::DecryptResult> decrypted_;
 };
